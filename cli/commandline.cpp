@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "textdecoder.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -45,6 +47,30 @@ bool IsCharsetName(std::string_view text)
                         (c >= '0' && c <= '9') || c == '.' || c == '_' || c == ':' || c == '-';
         if (!ok)
             return false;
+    }
+    return true;
+}
+
+// A language tag as HTML takes it: subtags of letters and digits joined by
+// hyphens, the first of letters ("zh-CN", "en", "zh-Hant-TW").
+bool IsLanguageTag(std::string_view text)
+{
+    if (text.empty() || text.size() > 64)
+        return false;
+    std::size_t subtag = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '-') {
+            if (subtag == 0 || subtag > 8)
+                return false;
+            subtag = 0;
+            continue;
+        }
+        const char c = text[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !(digit && i > text.find('-')))
+            return false;
+        ++subtag;
     }
     return true;
 }
@@ -155,6 +181,26 @@ const OptionSpec kOptions[] = {
      }},
     {0, "escape", "", "write < > & \" of the text as &lt; &gt; &amp; &quot;",
      SetPageOption<&ConversionOptions::Escape, true>},
+    {0, "html5", "",
+     "write an HTML5 page in UTF-8 (valid, readable on\n"
+     "phones; implies --charset and --escape)",
+     SetPageOption<&ConversionOptions::Html5, true>},
+    {0, "lang", "TAG", "with --html5: the page's language (zh-CN, en ...)",
+     [](CommandLine &line, std::string_view value) -> std::optional<std::string> {
+         if (!IsLanguageTag(value))
+             return "wants a language tag such as zh-CN, not '" + std::string(value) + "'";
+         line.Options.Lang = std::string(value);
+         return std::nullopt;
+     }},
+    {0, "from-charset", "NAME",
+     "with --html5: read texts that are not UTF-8 as NAME\n"
+     "(an iconv name; default GB18030)",
+     [](CommandLine &line, std::string_view value) -> std::optional<std::string> {
+         if (!IsCharsetName(value) || !IsKnownSourceCharset(std::string(value)))
+             return "wants a known character set, not '" + std::string(value) + "'";
+         line.Options.FromCharset = std::string(value);
+         return std::nullopt;
+     }},
     {'r', "recursive", "",
      "a FOLDER stands for every .txt file under it, in sorted\n"
      "order (symbolic links to folders are not followed)",
@@ -239,6 +285,9 @@ public:
                 FLine.Action == CommandLine::Action::Version)
                 return FLine;
         }
+        const ConversionOptions &options = FLine.Options;
+        if (Ok() && !options.Html5 && (!options.Lang.empty() || !options.FromCharset.empty()))
+            Fail(options.Lang.empty() ? "--from-charset needs --html5" : "--lang needs --html5");
         if (Ok() && FLine.Files.empty() && FLine.FilesFrom.empty())
             Fail("no FILE given");
         const bool textFromInput =

@@ -128,6 +128,8 @@ private:
             // A page on standard output is not listed there as well.
             if (job.TextPath != "-")
                 FSink.PageWritten(job.PagePath);
+            if (result.InvalidBytes > 0)
+                FSink.InvalidBytesReplaced(job.TextPath, result.InvalidBytes);
             break;
         case JobResult::Outcome::Kept:
             FSink.PageKept(job.PagePath);

@@ -38,6 +38,14 @@ public:
         if (FVerbose)
             std::cout << pagePath << " (kept)\n";
     }
+    // On standard error: the list of pages stays a list of paths.
+    void InvalidBytesReplaced(const std::string &textPath, std::uint64_t count) override
+    {
+        if (FVerbose)
+            std::cerr << "txt2htm: " << textPath << ": " << count
+                      << (count == 1 ? " invalid byte" : " invalid bytes")
+                      << " replaced by U+FFFD\n";
+    }
 
     bool Failed() const { return FFailed; }
 

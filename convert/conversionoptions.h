@@ -4,7 +4,7 @@
 #include <string>
 
 // The options that shape one page. The windows fill one record per run; the
-// defaults are those of a fresh start. The last two are opt-in additions: off,
+// defaults are those of a fresh start. The last ones are opt-in additions: off,
 // every page is what the eleven original options make of it.
 struct ConversionOptions
 {
@@ -26,6 +26,14 @@ struct ConversionOptions
     std::string Charset;
     // "<", ">", "&" and '"' of the text written as character references.
     bool Escape = false;
+    // An HTML5 page in UTF-8 instead (the character set and the escaping are
+    // part of it): valid, readable on phones, whatever the text's encoding.
+    bool Html5 = false;
+    // The page's language tag ("zh-CN"); empty for none.
+    std::string Lang;
+    // The encoding (an iconv name) of texts that are neither UTF-8 nor
+    // marked UTF-16; empty for GB18030.
+    std::string FromCharset;
 };
 
 inline constexpr char kAutoCharset[] = "auto";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 enum class MessageIcon { Warning, Information };
@@ -22,4 +23,11 @@ public:
     // An existing page has been left as it was (the command line's
     // --no-clobber). Nothing is shown by default.
     virtual void PageKept(const std::string &pagePath) { (void)pagePath; }
+    // Bytes of a text that were invalid in its encoding became U+FFFD in its
+    // page (HTML5 pages). Nothing is shown by default.
+    virtual void InvalidBytesReplaced(const std::string &textPath, std::uint64_t count)
+    {
+        (void)textPath;
+        (void)count;
+    }
 };

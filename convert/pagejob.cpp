@@ -129,7 +129,7 @@ bool WriteWhole(int textFd, int pageFd, const PageJob &job, const JobRules &rule
     TextReader reader(textFd, {buffers.Read.get(), TextReader::kDefaultBufferSize});
     TextWriter writer(pageFd, {buffers.Write.get(), TextWriter::kDefaultBufferSize});
     reader.Watch(rules.Control);
-    WritePage(reader, writer, rules.Options);
+    result.InvalidBytes = WritePage(reader, writer, rules.Options);
     // A cancelled page goes the way of a failed one: it never takes its place.
     if (rules.Control && rules.Control->CancelRequested()) {
         result = Stopped();
@@ -156,7 +156,8 @@ JobResult WriteToStandardOutput(int textFd, const PageJob &job, const JobRules &
     JobResult result;
     if (!waitTurn())
         return Stopped();
-    const bool mayStartOver = rules.Options.Charset == kAutoCharset && !rules.Options.NoMarkup;
+    const bool mayStartOver =
+        (rules.Options.Charset == kAutoCharset && !rules.Options.NoMarkup) || rules.Options.Html5;
     if (!mayStartOver || ::lseek(1, 0, SEEK_CUR) >= 0) {
         WriteWhole(textFd, 1, job, rules, buffers, result);
         return result;

@@ -4,6 +4,7 @@
 #include "enginetexts.h"
 #include "fileid.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct JobResult
     // A page written in full that CommitPage() puts in its place; none for
     // standard output, which is written in its place.
     std::shared_ptr<PendingPage> Page;
+    // Bytes of the text invalid in its encoding, written as U+FFFD (HTML5).
+    std::uint64_t InvalidBytes = 0;
 };
 
 // What holds for every job of a run.

@@ -1,6 +1,7 @@
 #include "pagewriter.h"
 
 #include "bodyencoder.h"
+#include "html5page.h"
 #include "textreader.h"
 #include "textwriter.h"
 #include "utf8validator.h"
@@ -282,8 +283,10 @@ void WriteAutoCharsetPage(Page &p)
 
 } // namespace
 
-void WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options)
+std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options)
 {
+    if (options.Html5)
+        return WriteHtml5Page(text, page, options);
     Page p{text, page, options, options.Charset};
     if (options.NoMarkup)
         WritePlainPage(p);
@@ -291,4 +294,5 @@ void WritePage(TextReader &text, TextWriter &page, const ConversionOptions &opti
         WriteAutoCharsetPage(p);
     else
         WriteMarkupPage(p);
+    return 0;
 }

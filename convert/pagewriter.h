@@ -2,6 +2,8 @@
 
 #include "conversionoptions.h"
 
+#include <cstdint>
+
 class TextReader;
 class TextWriter;
 
@@ -12,4 +14,6 @@ class TextWriter;
 // afterwards. With the character set decided from the text, a text that
 // proves not to be UTF-8 after its first chunk has its page started over: the
 // page must then be seekable (else the writer fails), as a page file is.
-void WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options);
+// Returns the number of the text's bytes that were invalid in its encoding
+// and became U+FFFD (HTML5 pages only; 0 for the others).
+std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options);

@@ -66,6 +66,7 @@ bool TextReader::FillKeepingCR()
 
 bool TextReader::FillChunks(bool dropCR)
 {
+    dropCR = dropCR && !FKeepEveryByte;
     if (FBegin < FEnd && FChunkHasCR && dropCR) {
         FEnd = DropCR(FBegin, FEnd);
         FChunkHasCR = false;
@@ -102,14 +103,15 @@ void TextReader::ReadChunk(bool dropCR)
     }
     FOffset += got; // Run control
     char *end = FBuffer + got;
-    if (char *sub = static_cast<char *>(std::memchr(FBuffer, kSUB, got))) {
+    char *sub = FKeepEveryByte ? nullptr : static_cast<char *>(std::memchr(FBuffer, kSUB, got));
+    if (sub) {
         end = sub;
         FEndOfInput = true;
     }
     FBegin = FBuffer;
     FEnd = dropCR ? DropCR(FBuffer, end) : end;
     FChunkHasCR = !dropCR;
-    if (FAtFirstByte && FEndOfInput && dropCR && !FFailed)
+    if (FAtFirstByte && FEndOfInput && (dropCR || FKeepEveryByte) && !FFailed)
         FWholeTextEnd = FEnd;
     FAtFirstByte = false;
 }

@@ -42,6 +42,11 @@ public:
     const char *End() const { return FEnd; }
     void Skip(const char *to) { FBegin += to - FBegin; }
 
+    // From now on the bytes come as the file holds them, CRs and SUBs too:
+    // for a reader that decodes the text and applies those rules to its
+    // characters instead. Called before the first Fill().
+    void KeepEveryByte() { FKeepEveryByte = true; }
+
     // Starts over at the first byte of the text.
     void Rewind();
     bool Failed() const { return FFailed; }
@@ -70,6 +75,7 @@ private:
     bool FAtFirstByte = true;
     bool FEndOfInput = false;
     bool FFailed = false;
+    bool FKeepEveryByte = false;
     // Where the whole text ends in the buffer, when it fits; otherwise null.
     char *FWholeTextEnd = nullptr;
     // Run control: the watcher, and the bytes read since the first byte.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "conversionoptions.h"
+
+#include <cstdint>
+
+class TextReader;
+class TextWriter;
+
+// Writes the HTML5 page of one text (options.Html5): a valid document in
+// UTF-8 whatever the text's encoding, with the colours, alignment and sizes
+// as CSS and the text escaped, its white space kept. Returns the number of
+// the text's bytes that were invalid in its encoding (each became U+FFFD). A
+// text taken for UTF-8 that proves otherwise has its page started over: the
+// page must then be seekable, as a page file is.
+std::uint64_t WriteHtml5Page(TextReader &text, TextWriter &page, const ConversionOptions &options);
