@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <iconv.h>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -207,6 +208,20 @@ std::string TypicalText(std::size_t size, bool lineEnds)
     return text;
 }
 
+// The typical text in GB18030, as a Chinese text written on Windows is.
+std::string InGb18030(const std::string &utf8)
+{
+    const iconv_t cd = iconv_open("GB18030", "UTF-8");
+    std::string out(utf8.size() * 2, '\0');
+    char *in = const_cast<char *>(utf8.data());
+    char *to = out.data();
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
 // Mostly white space: runs of spaces and tabs with a few words and line ends.
 std::string WhiteSpaceText(std::size_t size)
 {
@@ -235,6 +250,7 @@ const Mode kModes[] = {
     {"markup", [](ConversionOptions &) {}},
     {"markup --escape", [](ConversionOptions &o) { o.Escape = true; }},
     {"markup --charset=auto", [](ConversionOptions &o) { o.Charset = kAutoCharset; }},
+    {"markup --html5", [](ConversionOptions &o) { o.Html5 = true; }},
     {"keep-format", [](ConversionOptions &o) { o.KeepFormat = true; }},
     {"no-markup", [](ConversionOptions &o) { o.NoMarkup = true; }},
 };
@@ -292,7 +308,7 @@ void BenchOneText(const std::string &dir, const char *name, const std::string &t
             {kModes[m].Name, best[2 + 2 * m], best[3 + 2 * m], double(pageSizes[m]) / text.size()});
 
     // The opt-in page options beside the default markup.
-    for (std::size_t m = 1; m < 3; ++m)
+    for (std::size_t m = 1; m < 4; ++m)
         std::printf("  %-26s %5.2f of markup's speed\n", results[m].Name,
                     results[0].Convert / results[m].Convert);
     PrintRow("copy", text.size(), copy, copy);
@@ -463,6 +479,8 @@ int main(int argc, char *argv[])
                 gWallClock ? "wall-clock" : "processor");
     if (wanted("typical"))
         BenchOneText(dir, "typical", TypicalText(size, true));
+    if (wanted("typical-gb18030"))
+        BenchOneText(dir, "typical-gb18030", InGb18030(TypicalText(size, true)));
     if (wanted("one-huge-line"))
         BenchOneText(dir, "one-huge-line", TypicalText(size, false));
     if (wanted("mostly-white-space"))

@@ -1,0 +1,366 @@
+// The HTML5 page: golden pages written out by hand for the options that
+// change its markup and for texts in every encoding it reads, then the same
+// pages whatever the buffer sizes, and pages that are always valid UTF-8.
+
+#include "pagewriter.h"
+#include "tempdir.h"
+#include "textdecoder.h"
+#include "textreader.h"
+#include "textwriter.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string page;
+    for (const auto &line : lines)
+        page += line + "\r\n";
+    return page;
+}
+
+struct Converted
+{
+    std::string Page;
+    std::uint64_t Invalid = 0;
+};
+
+Converted Convert(const std::string &text, const ConversionOptions &options,
+                  std::size_t readBuffer = TextReader::kDefaultBufferSize,
+                  std::size_t writeBuffer = TextWriter::kDefaultBufferSize)
+{
+    TempDir dir;
+    WriteFile(dir.Path("in.txt"), text);
+    const int in = ::open(dir.Path("in.txt").c_str(), O_RDONLY);
+    const int out = ::open(dir.Path("out.htm").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    Converted result;
+    {
+        TextReader reader(in, readBuffer);
+        TextWriter writer(out, writeBuffer);
+        result.Invalid = WritePage(reader, writer, options);
+        EXPECT_TRUE(writer.Flush());
+        EXPECT_FALSE(reader.Failed());
+    }
+    ::close(in);
+    ::close(out);
+    result.Page = ReadFile(dir.Path("out.htm"));
+    return result;
+}
+
+// A plain check of UTF-8, apart from the engine's own.
+bool IsUtf8(const std::string &bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char c = bytes[i];
+        int need = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2
+                              : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        if (need < 0 || i + need >= bytes.size() + (need == 0 ? 1 : 0))
+            return false;
+        char32_t cp = need == 0 ? c : c & (0x3F >> need);
+        for (int k = 1; k <= need; ++k) {
+            const unsigned char b = bytes[i + k];
+            if ((b & 0xC0) != 0x80)
+                return false;
+            cp = cp << 6 | (b & 0x3F);
+        }
+        const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += need + 1;
+    }
+    return true;
+}
+
+const std::string kExample = "Hello World\r\nLine 2\r\n";
+
+// The lines every page starts with, without and with a language.
+const char kDoctype[] = "<!DOCTYPE html>";
+const char kMetaCharset[] = "<meta charset=\"utf-8\">";
+const char kViewport[] = "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
+const char kBodyStyle[] = "body { color: #000000; background-color: #FFFFFF; }";
+const char kH2Centred[] = "h2 { color: #000000; text-align: center; white-space: pre-wrap; "
+                          "tab-size: 4; overflow-wrap: break-word; }";
+const char kTextLarge[] = ".text { white-space: pre-wrap; tab-size: 4; overflow-wrap: "
+                          "break-word; font-size: large; }";
+
+// The page of a text whose first line is `first` and body `body`, with the
+// default options.
+std::string DefaultPage(const std::string &first, const std::string &body)
+{
+    return Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport,
+                  "<title>" + first + "</title>", "<style>", kBodyStyle, kH2Centred, kTextLarge,
+                  "</style>", "</head>", "<body>", "<h2>" + first + "</h2>",
+                  "<div class=\"text\">" + body + "</div>", "</body>", "</html>"});
+}
+
+// Without a heading (for texts that have none to give).
+std::string PageWithoutHeading(const std::string &title, const std::string &body)
+{
+    return Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport,
+                  "<title>" + title + "</title>", "<style>", kBodyStyle, kTextLarge, "</style>",
+                  "</head>", "<body>", "<div class=\"text\">" + body + "</div>", "</body>",
+                  "</html>"});
+}
+
+struct Golden
+{
+    const char *Name;
+    std::string Text;
+    void (*Set)(ConversionOptions &);
+    std::string Page;
+    std::uint64_t Invalid = 0;
+};
+
+void Html5(ConversionOptions &o)
+{
+    o.Html5 = true;
+}
+
+const Golden kOptionGoldens[] = {
+    {"Defaults", kExample, Html5,
+     Lines({"<!DOCTYPE html>", "<html>", "<head>", "<meta charset=\"utf-8\">",
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
+            "<title>Hello World</title>", "<style>",
+            "body { color: #000000; background-color: #FFFFFF; }",
+            "h2 { color: #000000; text-align: center; white-space: pre-wrap; tab-size: 4; "
+            "overflow-wrap: break-word; }",
+            ".text { white-space: pre-wrap; tab-size: 4; overflow-wrap: break-word; font-size: "
+            "large; }",
+            "</style>", "</head>", "<body>", "<h2>Hello World</h2>", "<div class=\"text\">Line 2",
+            "</div>", "</body>", "</html>"})},
+    {"FixedTitle", kExample,
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.TitleFromFirstLine = false;
+     },
+     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>htm文档</title>",
+            "<style>", kBodyStyle, kH2Centred, kTextLarge, "</style>", "</head>", "<body>",
+            "<h2>Hello World</h2>", "<div class=\"text\">Line 2", "</div>", "</body>",
+            "</html>"})},
+    {"HeadingNotCentred", kExample,
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.CenterHeading = false;
+     },
+     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>Hello World</title>",
+            "<style>", kBodyStyle,
+            "h2 { color: #000000; white-space: pre-wrap; tab-size: 4; overflow-wrap: "
+            "break-word; }",
+            kTextLarge, "</style>", "</head>", "<body>", "<h2>Hello World</h2>",
+            "<div class=\"text\">Line 2", "</div>", "</body>", "</html>"})},
+    {"NoHeading", kExample,
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.HeadingFromFirstLine = false;
+     },
+     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>Hello World</title>",
+            "<style>", kBodyStyle, kTextLarge, "</style>", "</head>", "<body>",
+            "<div class=\"text\">Hello World", "Line 2", "</div>", "</body>", "</html>"})},
+    {"KeepFormat", "Title\r\n\r\n  indented\tx\r\n",
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.KeepFormat = true;
+     },
+     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>Title</title>",
+            "<style>", kBodyStyle, kH2Centred, ".text { font-size: large; }", "</style>",
+            "</head>", "<body>", "<h2>Title</h2>", "<pre class=\"text\">", "",
+            "  indented\tx", "</pre>", "</body>", "</html>"})},
+    {"ColoursAndSizes", kExample,
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.PageColor = 0x00563412;
+         o.TextColor = 0x000000FF;
+         o.HeadingColor = 0x00FF0000;
+         o.HeadingSize = "1";
+         o.BodySize = "7";
+     },
+     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>Hello World</title>",
+            "<style>", "body { color: #FF0000; background-color: #123456; }",
+            "h1 { color: #0000FF; text-align: center; white-space: pre-wrap; tab-size: 4; "
+            "overflow-wrap: break-word; }",
+            ".text { white-space: pre-wrap; tab-size: 4; overflow-wrap: break-word; font-size: "
+            "xxx-large; }",
+            "</style>", "</head>", "<body>", "<h1>Hello World</h1>", "<div class=\"text\">Line 2",
+            "</div>", "</body>", "</html>"})},
+    {"SmallestBodyInPre", kExample,
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.KeepFormat = true;
+         o.HeadingFromFirstLine = false;
+         o.BodySize = "1";
+     },
+     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>Hello World</title>",
+            "<style>", kBodyStyle, ".text { font-size: x-small; }", "</style>", "</head>",
+            "<body>", "<pre class=\"text\">", "Hello World", "Line 2", "</pre>", "</body>",
+            "</html>"})},
+    {"Language", kExample,
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.Lang = "zh-CN";
+     },
+     Lines({kDoctype, "<html lang=\"zh-CN\">", "<head>", kMetaCharset, kViewport,
+            "<title>Hello World</title>", "<style>", kBodyStyle, kH2Centred, kTextLarge,
+            "</style>", "</head>", "<body>", "<h2>Hello World</h2>", "<div class=\"text\">Line 2",
+            "</div>", "</body>", "</html>"})},
+    {"StripLeadingSpaceWithHeading", "\r\n  \t\r\n  Head line\r\nbody\r\n",
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.StripLeadingSpace = true;
+     },
+     DefaultPage("Head line", "body\r\n")},
+    {"BlankLinesBeforeTheHeading", "\r\n  Head\r\nbody\r\n", Html5,
+     // As in the classic page: only the first line end is dropped.
+     DefaultPage("Head", "  Head\r\nbody\r\n")},
+    {"NoMarkup", "  Title <x>\r\nline\r\n",
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.NoMarkup = true;
+         o.StripLeadingSpace = true;
+     },
+     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>htm文档</title>",
+            "</head>", "<body>", "<pre>", "Title &lt;x&gt;", "line", "</pre>", "</body>",
+            "</html>"})},
+    {"Escaped", "a<b> & \"c\" 'd'\r\n<script>alert(1)</script>\r\n", Html5,
+     DefaultPage("a&lt;b&gt; &amp; &quot;c&quot; 'd'",
+                 "&lt;script&gt;alert(1)&lt;/script&gt;\r\n")},
+};
+
+// "中文" (Chinese) in each encoding, with one line of body.
+const Golden kEncodingGoldens[] = {
+    {"Utf8", "\xe4\xb8\xad\xe6\x96\x87\r\n\xe6\xad\xa3\xe6\x96\x87\r\n", Html5,
+     DefaultPage("中文", "正文\r\n")},
+    {"Utf8WithMark", "\xef\xbb\xbf\xe4\xb8\xad\xe6\x96\x87\r\nx\xff\r\n", Html5,
+     DefaultPage("中文", "x\xef\xbf\xbd\r\n"), 1},
+    {"Utf16LE", std::string("\xff\xfe\x2d\x4e\x87\x65\r\0\n\0\x1a\x4e\x3d\xd8\x00\xde\n\0", 18),
+     Html5, DefaultPage("中文", "业😀\r\n")},
+    {"Utf16BE", std::string("\xfe\xff\x4e\x2d\x65\x87\0\n\0\x41\xd8\x3d\0\x42", 14), Html5,
+     // A high surrogate without its low half is invalid.
+     DefaultPage("中文", "A\xef\xbf\xbd" "B"), 2},
+    {"Gbk", "\xd6\xd0\xce\xc4\r\n\xc4\xe3\xba\xc3\xa3\xac\xca\xc0\xbd\xe7\r\n", Html5,
+     DefaultPage("中文", "你好，世界\r\n")},
+    {"Gb18030FourBytes", "\xd6\xd0\xce\xc4\r\n\x95\x32\x82\x36 \x81\x30\x89\x38 \x84\x31\xa4\x39\r\n",
+     // U+20000, U+00DF and U+FFFF (a noncharacter, so U+FFFD).
+     Html5, DefaultPage("中文", "\xf0\xa0\x80\x80 \xc3\x9f \xef\xbf\xbd\r\n")},
+    {"Big5", "\xa4\xa4\xa4\xe5\r\n\xa5\xbf\xa4\xe5\r\n",
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.FromCharset = "BIG5";
+     },
+     DefaultPage("中文", "正文\r\n")},
+    {"InvalidGb18030", "\xd6\xd0\xce\xc4\r\n\x80 \xff \xd6 \x81\x30\x81 x\xd6", Html5,
+     // A lead byte whose second byte is no trail byte stands alone, and so
+     // does the cut-off end.
+     DefaultPage("中文", "\xef\xbf\xbd \xef\xbf\xbd \xef\xbf\xbd \xef\xbf\xbd" "0\xef\xbf\xbd "
+                         "x\xef\xbf\xbd"),
+     6},
+    {"NulAndControls", std::string("T\r\na\0b\x01\x7f\x0c\t\xc2\x85\xc2\xa0z\r\n", 17), Html5,
+     DefaultPage("T", "a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd\x0c\t\xef\xbf\xbd\xc2\xa0z\r\n")},
+    {"SubEndsTheText", "T\r\nbefore\x1a after\r\n", Html5, DefaultPage("T", "before")},
+    {"LoneCRsVanish", "T\r\na\rb\r\r\nc", Html5, DefaultPage("T", "ab\r\nc")},
+    {"EmptyText", "", Html5, PageWithoutHeading("htm文档", "")},
+    // The heading's line is dropped from the body even when it gives no heading.
+    {"WhiteSpaceOnly", " \t\r\n \r\n", Html5, PageWithoutHeading("htm文档", " \r\n")},
+};
+
+class Html5Golden : public testing::TestWithParam<Golden>
+{};
+
+TEST_P(Html5Golden, PageIsAsWrittenByHand)
+{
+    const Golden &golden = GetParam();
+    ConversionOptions options;
+    golden.Set(options);
+    const Converted converted = Convert(golden.Text, options);
+    EXPECT_EQ(converted.Page, golden.Page);
+    EXPECT_EQ(converted.Invalid, golden.Invalid);
+}
+
+// Chunk ends everywhere: in the middle of every character and mark.
+TEST_P(Html5Golden, SamePageWithTinyBuffers)
+{
+    const Golden &golden = GetParam();
+    ConversionOptions options;
+    golden.Set(options);
+    for (std::size_t read : {1, 2, 3, 5}) {
+        const Converted converted = Convert(golden.Text, options, read, 1024);
+        EXPECT_EQ(converted.Page, golden.Page) << "read buffer " << read;
+        EXPECT_EQ(converted.Invalid, golden.Invalid) << "read buffer " << read;
+    }
+}
+
+std::string GoldenName(const testing::TestParamInfo<Golden> &info)
+{
+    return info.param.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, Html5Golden, testing::ValuesIn(kOptionGoldens), GoldenName);
+INSTANTIATE_TEST_SUITE_P(Encodings, Html5Golden, testing::ValuesIn(kEncodingGoldens), GoldenName);
+
+// UTF-8 for the whole first stretch, then one byte that is not: the page is
+// written again from the start as GB18030.
+TEST(Html5Page, TextInvalidLateIsWrittenAgainFromTheStart)
+{
+    const std::string body(100 * 1024, 'a');
+    const std::string text = "\xe4\xb8\xad\r\n" + body + "\xd6\xd0";
+    ConversionOptions options;
+    Html5(options);
+    const Converted converted = Convert(text, options);
+    // E4 B8 AD read as GB18030: "涓" and a cut-off lead byte, then 'a's.
+    EXPECT_EQ(converted.Page, DefaultPage("\xe6\xb6\x93\xef\xbf\xbd", body + "中"));
+    EXPECT_EQ(converted.Invalid, 1u);
+}
+
+TEST(Html5Page, DefaultPagesDoNotChange)
+{
+    // The classic page of the same text, for contrast: no doctype, bytes as
+    // they are.
+    const Converted converted = Convert("\xd6\xd0\r\n", ConversionOptions());
+    EXPECT_EQ(converted.Page.substr(0, 8), "<html>\r\n");
+    EXPECT_NE(converted.Page.find("<title>\r\n\xd6\xd0</title>"), std::string::npos);
+}
+
+// Random texts of every kind: the page is valid UTF-8, and the same whatever
+// the buffer sizes.
+TEST(Html5Page, RandomTextsGiveValidUtf8WhateverTheBuffers)
+{
+    std::mt19937 random(25);
+    const std::string pieces[] = {"\xe4\xb8\xad", "\xd6\xd0", "\x95\x32\x82\x36", "\xff\xfe",
+                                  "\xef\xbb\xbf", "\r\n",     "\x1a",             "\xc3",
+                                  std::string(1, '\0'),       "<&>",              " \t",
+                                  "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x81\x30",  "word"};
+    for (int round = 0; round < 60; ++round) {
+        std::string text;
+        const int count = 1 + random() % 40;
+        for (int i = 0; i < count; ++i) {
+            if (random() % 4 == 0)
+                text += static_cast<char>(random() % 256);
+            else
+                text += pieces[random() % std::size(pieces)];
+        }
+        ConversionOptions options;
+        Html5(options);
+        options.KeepFormat = random() % 2;
+        options.HeadingFromFirstLine = random() % 2;
+        options.NoMarkup = random() % 5 == 0;
+        const Converted whole = Convert(text, options);
+        EXPECT_TRUE(IsUtf8(whole.Page)) << "round " << round;
+        const std::size_t read = 1 + random() % 9;
+        const Converted pieces = Convert(text, options, read, 1024);
+        EXPECT_EQ(pieces.Page, whole.Page) << "round " << round << ", read buffer " << read;
+        EXPECT_EQ(pieces.Invalid, whole.Invalid) << "round " << round;
+    }
+}
+
+TEST(Html5Page, UnknownCharsetNamesAreRefused)
+{
+    EXPECT_TRUE(IsKnownSourceCharset("BIG5"));
+    EXPECT_TRUE(IsKnownSourceCharset("gb18030"));
+    EXPECT_FALSE(IsKnownSourceCharset("no-such-charset"));
+}
+
+} // namespace
