@@ -16,6 +16,7 @@ const QString kCaption = QStringLiteral("对文本大小进行详细设置");
 const QString kDeclareCharsetCaption = QStringLiteral("在网页中声明字符集（自动识别UTF-8/GBK）");
 // "&&" shows one "&"; a single one would mark the space after it as the accelerator.
 const QString kEscapeMarkupCaption = QStringLiteral("将 < > && 转换为网页实体");
+const QString kHtml5Caption = QStringLiteral("生成HTML5网页（UTF-8）");
 
 } // namespace
 
@@ -111,13 +112,18 @@ void Tfm_morefont::CreatePageOptions()
     vekCheckBox4 = NewCheckBox(vekForm1, {48, 265, 161, 17}, kEscapeMarkupCaption, false);
     vekCheckBox4->setObjectName(QStringLiteral("vekCheckBox4"));
     vekCheckBox4->setAccessibleName(QStringLiteral("将 < > & 转换为网页实体"));
+    // Beside the escape option, on the same row.
+    vekCheckBox5 = NewCheckBox(vekForm1, {232, 265, 200, 17}, kHtml5Caption, false);
+    vekCheckBox5->setObjectName(QStringLiteral("vekCheckBox5"));
+    vekCheckBox5->OnClick = [this](QObject *sender) { vekCheckBox5Click(sender); };
 }
 
 // The original controls keep their order; the page options follow them.
 void Tfm_morefont::SetTabOrder()
 {
-    const QList<QWidget *> order = {vekCheckBox1, vekButton2, vekComboBox1, vekComboBox2,
-                                    vekCheckBox2, vekButton1, vekCheckBox3, vekCheckBox4};
+    const QList<QWidget *> order = {vekCheckBox1, vekButton2,   vekComboBox1,
+                                    vekComboBox2, vekCheckBox2, vekButton1,
+                                    vekCheckBox3, vekCheckBox4, vekCheckBox5};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -150,6 +156,7 @@ void Tfm_morefont::ReadOptions(ConversionOptions &options) const
     options.HeadingColor = Label3->FontColor();
     options.Charset = vekCheckBox3->Checked() ? kAutoCharset : "";
     options.Escape = vekCheckBox4->Checked();
+    options.Html5 = vekCheckBox5->Checked();
 }
 
 void Tfm_morefont::vekButton2Click(QObject *)
@@ -175,4 +182,19 @@ void Tfm_morefont::vekButton1Click(QObject *)
         Label3->SetFontColor(ColorDialog1.Color);
     else
         DialogServices().MessageBox(kCannotOpenColorDialog, kErrorCaption);
+}
+
+// An HTML5 page is always declared UTF-8 and escaped: the two options show
+// checked and locked while it is on, and as they were chosen after.
+void Tfm_morefont::vekCheckBox5Click(QObject *)
+{
+    const bool html5 = vekCheckBox5->Checked();
+    if (html5) {
+        FCharsetChosen = vekCheckBox3->Checked();
+        FEscapeChosen = vekCheckBox4->Checked();
+    }
+    vekCheckBox3->SetChecked(html5 || FCharsetChosen);
+    vekCheckBox4->SetChecked(html5 || FEscapeChosen);
+    vekCheckBox3->setEnabled(!html5);
+    vekCheckBox4->setEnabled(!html5);
 }

@@ -15,8 +15,8 @@ class TvekForm;
 // The heading and text-size dialog: whether the first line becomes a heading,
 // its centring, size and colour, the body's text size, and two opt-in page
 // options (declare the character set, escape markup characters). Its controls
-// take effect at once; OK and the title bar's close button both just close it.
-// The main window sees it only as its TTextSizeSettings.
+// take effect at once; the HTML5 page implies the other two page options; OK and the title bar's
+// close button both just close it. The main window sees it only as its TTextSizeSettings.
 class Tfm_morefont : public TForm, public TTextSizeSettings
 {
     Q_OBJECT
@@ -39,14 +39,16 @@ public:
     // The page options added below the original controls, unchecked at start.
     TvekCheckBox *vekCheckBox3 = nullptr; // declare the character set, decided per text
     TvekCheckBox *vekCheckBox4 = nullptr; // write < > & " as character references
+    TvekCheckBox *vekCheckBox5 = nullptr; // an HTML5 page in UTF-8
 
     // Handlers.
     void vekButton2Click(QObject *Sender);
     void vekCheckBox1Click(QObject *Sender);
     void vekButton1Click(QObject *Sender);
+    void vekCheckBox5Click(QObject *Sender);
 
     // TTextSizeSettings: the preview label's background, ShowModal, and the
-    // seven options this dialog holds.
+    // eight options this dialog holds.
     void SetPreviewBackground(TColor color) override;
     void ShowDialog() override;
     void ReadOptions(ConversionOptions &options) const override;
@@ -61,6 +63,11 @@ private:
     void CreatePageOptions();
     void SetTabOrder();
     void FillSizeLists();
+
+    // The two page options as the user left them before the HTML5 page
+    // implied them, given back when it is turned off.
+    bool FCharsetChosen = false;
+    bool FEscapeChosen = false;
 };
 
 // The text-size dialog, created hidden at start-up after the main window and

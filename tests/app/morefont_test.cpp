@@ -252,6 +252,48 @@ TEST_F(MorefontTest, PageOptionsGiveTxt2htmsPages)
     EXPECT_FALSE(PageOf(markup).contains("&lt;"));
 }
 
+// The HTML5 page implies the other two page options (shown checked and
+// locked) and gives txt2htm --html5's pages, byte for byte, in every encoding
+// and with the other options; turned off, the two options are as they were.
+TEST_F(MorefontTest, Html5PageImpliesThePageOptionsAndGivesTxt2htmsPages)
+{
+    SetPageOptions(false, true);
+    Click(morefont.vekCheckBox5);
+    ASSERT_TRUE(morefont.vekCheckBox5->Checked());
+    for (TvekCheckBox *box : {morefont.vekCheckBox3, morefont.vekCheckBox4}) {
+        EXPECT_TRUE(box->Checked());
+        EXPECT_FALSE(box->isEnabled());
+    }
+    ConversionOptions options;
+    morefont.ReadOptions(options);
+    EXPECT_TRUE(options.Html5);
+
+    const std::pair<const char *, QByteArray> texts[] = {
+        {"utf8.txt", "中文标题\r\n第二行 <b>\r\n"},
+        {"gbk.txt", "\xD6\xD0\xCE\xC4\r\n\xD5\xFD\xCE\xC4 & GBK\xFF\r\n"},
+        {"utf16.txt", QByteArray("\xFF\xFE\x2D\x4E\x87\x65\n\0\x1A\x4E", 10)},
+    };
+    for (const auto &[name, bytes] : texts) {
+        SCOPED_TRACE(name);
+        const QString path = WriteText(QString::fromLatin1(name), bytes);
+        const QByteArray page = PageOf(path);
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>\r\n"));
+        EXPECT_EQ(page, Txt2htmPage(path, {"--html5"}));
+    }
+    const QString utf8 = dir.filePath(QStringLiteral("utf8.txt"));
+    Click(morefont.vekCheckBox1);
+    morefont.vekComboBox2->setCurrentIndex(6);
+    EXPECT_EQ(PageOf(utf8), Txt2htmPage(utf8, {"--html5", "--no-heading", "--body-size=7"}));
+
+    Click(morefont.vekCheckBox5);
+    EXPECT_FALSE(morefont.vekCheckBox3->Checked());
+    EXPECT_TRUE(morefont.vekCheckBox4->Checked());
+    EXPECT_TRUE(morefont.vekCheckBox3->isEnabled());
+    EXPECT_TRUE(morefont.vekCheckBox4->isEnabled());
+    morefont.ReadOptions(options);
+    EXPECT_FALSE(options.Html5);
+}
+
 // Without markup there is nothing to declare or escape: the page is the text.
 TEST_F(MorefontTest, WithoutMarkupThePageOptionsDoNotApply)
 {

@@ -230,6 +230,15 @@ TEST(Txt2htm, UsageErrorsWriteNothing)
         {"-q", "a.txt"},
         {"-rq", "a.txt"},
         {"--files-from=-", "-"},
+        {"--html5=1", "a.txt"},
+        {"--html5", "--lang=", "a.txt"},
+        {"--html5", "--lang=zh_CN", "a.txt"},
+        {"--html5", "--lang=\"x", "a.txt"},
+        {"--html5", "--lang=1a", "a.txt"},
+        {"--html5", "--from-charset=no-such-set", "a.txt"},
+        {"--html5", "--from-charset=", "a.txt"},
+        {"--lang=en", "a.txt"},
+        {"--from-charset=BIG5", "a.txt"},
     };
     for (const auto &args : cases) {
         TempDir dir;
@@ -258,9 +267,10 @@ TEST(Txt2htm, HelpAndVersion)
           "--page-color=RRGGBB", "--text-color=RRGGBB", "--no-heading", "--no-center-heading",
           "--heading-size=N", "--body-size=N", "--heading-color=RRGGBB", "--version"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
-    for (const char *option : {"--charset=NAME|auto", "--escape", "--recursive", "--output-dir=DIR",
-                               "--files-from=FILE", "--null", "--keep-going", "--no-clobber",
-                               "--jobs=N", "-r,", "-o,", "-0,", "-j,", "-v,", "-h,"})
+    for (const char *option :
+         {"--charset=NAME|auto", "--escape", "--html5", "--lang=TAG", "--from-charset=NAME",
+          "--recursive", "--output-dir=DIR", "--files-from=FILE", "--null", "--keep-going",
+          "--no-clobber", "--jobs=N", "-r,", "-o,", "-0,", "-j,", "-v,", "-h,"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
     EXPECT_TRUE(help.Out.ends_with("\nReport problems to the Quorvel Marlune issue tracker.\n"));
     // -h is --help, and wins over what follows.
@@ -333,6 +343,30 @@ TEST(Txt2htm, CharsetAndEscape)
               "<font size=4>\r\n\r\n</font>\r\n\r\n</body>\r\n</html>\r\n");
 }
 
+// An HTML5 page from the command line, written by hand; -v counts the bytes
+// that were invalid, per text, on standard error, apart from the list.
+TEST(Txt2htm, Html5PagesWithLanguageAndSourceCharset)
+{
+    TempDir dir;
+    WriteFile(dir.Path("a.txt"), "\xa4\xa4\xa4\xe5 <b>\r\n\xa5\xbf\xff\xa4\xe5\r\n");
+    WriteFile(dir.Path("b.txt"), "\xef\xbb\xbf\xe4\xb8\xad\r\n");
+    const Outcome v = RunTool(dir, {"-v", "--html5", "--lang=zh-Hant-TW", "--from-charset=big5",
+                                    "--no-heading", "a.txt", "b.txt"});
+    EXPECT_EQ(v.Exit, 0) << v.Err;
+    EXPECT_EQ(v.Out, "a.htm\nb.htm\n");
+    EXPECT_EQ(v.Err, "txt2htm: a.txt: 1 invalid byte replaced by U+FFFD\n");
+    EXPECT_EQ(ReadFile(dir.Path("a.htm")),
+              "<!DOCTYPE html>\r\n<html lang=\"zh-Hant-TW\">\r\n<head>\r\n"
+              "<meta charset=\"utf-8\">\r\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+              "<title>中文 &lt;b&gt;</title>\r\n<style>\r\n"
+              "body { color: #000000; background-color: #FFFFFF; }\r\n"
+              ".text { white-space: pre-wrap; tab-size: 4; overflow-wrap: break-word; "
+              "font-size: large; }\r\n</style>\r\n</head>\r\n<body>\r\n"
+              "<div class=\"text\">中文 &lt;b&gt;\r\n正\xef\xbf\xbd文\r\n</div>\r\n"
+              "</body>\r\n</html>\r\n");
+}
+
 // "-" reads standard input and writes the page to standard output, the same
 // bytes as the file's page, whether the streams are files or pipes, with a
 // first line longer than any buffer, and with a character set that is only
@@ -356,6 +390,8 @@ TEST(Txt2htm, FilterModeGivesTheFilesPage)
         {"long first line", longLine + "\r\nbody\r\n", {"--escape"}},
         {"late invalid UTF-8", lateInvalid, {"--charset=auto"}},
         {"no markup", "\r\n  x\r\n", {"--no-markup", "--strip-leading-space"}},
+        {"HTML5, late invalid UTF-8", lateInvalid, {"--html5"}},
+        {"HTML5 without markup", "\xff\xfe<\0\n\0", {"--html5", "--no-markup"}},
     };
     for (const auto &c : cases) {
         TempDir dir;

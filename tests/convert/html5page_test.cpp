@@ -57,8 +57,11 @@ bool IsUtf8(const std::string &bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char c = bytes[i];
-        int need = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2
-                              : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        int need = c < 0x80                 ? 0
+                   : c >= 0xC2 && c <= 0xDF ? 1
+                   : c >= 0xE0 && c <= 0xEF ? 2
+                   : c >= 0xF0 && c <= 0xF4 ? 3
+                                            : -1;
         if (need < 0 || i + need >= bytes.size() + (need == 0 ? 1 : 0))
             return false;
         char32_t cp = need == 0 ? c : c & (0x3F >> need);
@@ -140,8 +143,7 @@ const Golden kOptionGoldens[] = {
      },
      Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>htm文档</title>",
             "<style>", kBodyStyle, kH2Centred, kTextLarge, "</style>", "</head>", "<body>",
-            "<h2>Hello World</h2>", "<div class=\"text\">Line 2", "</div>", "</body>",
-            "</html>"})},
+            "<h2>Hello World</h2>", "<div class=\"text\">Line 2", "</div>", "</body>", "</html>"})},
     {"HeadingNotCentred", kExample,
      [](ConversionOptions &o) {
          Html5(o);
@@ -166,10 +168,26 @@ const Golden kOptionGoldens[] = {
          Html5(o);
          o.KeepFormat = true;
      },
-     Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>Title</title>",
-            "<style>", kBodyStyle, kH2Centred, ".text { font-size: large; }", "</style>",
-            "</head>", "<body>", "<h2>Title</h2>", "<pre class=\"text\">", "",
-            "  indented\tx", "</pre>", "</body>", "</html>"})},
+     Lines({kDoctype,
+            "<html>",
+            "<head>",
+            kMetaCharset,
+            kViewport,
+            "<title>Title</title>",
+            "<style>",
+            kBodyStyle,
+            kH2Centred,
+            ".text { font-size: large; }",
+            "</style>",
+            "</head>",
+            "<body>",
+            "<h2>Title</h2>",
+            "<pre class=\"text\">",
+            "",
+            "  indented\tx",
+            "</pre>",
+            "</body>",
+            "</html>"})},
     {"ColoursAndSizes", kExample,
      [](ConversionOptions &o) {
          Html5(o);
@@ -195,18 +213,17 @@ const Golden kOptionGoldens[] = {
          o.BodySize = "1";
      },
      Lines({kDoctype, "<html>", "<head>", kMetaCharset, kViewport, "<title>Hello World</title>",
-            "<style>", kBodyStyle, ".text { font-size: x-small; }", "</style>", "</head>",
-            "<body>", "<pre class=\"text\">", "Hello World", "Line 2", "</pre>", "</body>",
-            "</html>"})},
+            "<style>", kBodyStyle, ".text { font-size: x-small; }", "</style>", "</head>", "<body>",
+            "<pre class=\"text\">", "Hello World", "Line 2", "</pre>", "</body>", "</html>"})},
     {"Language", kExample,
      [](ConversionOptions &o) {
          Html5(o);
          o.Lang = "zh-CN";
      },
      Lines({kDoctype, "<html lang=\"zh-CN\">", "<head>", kMetaCharset, kViewport,
-            "<title>Hello World</title>", "<style>", kBodyStyle, kH2Centred, kTextLarge,
-            "</style>", "</head>", "<body>", "<h2>Hello World</h2>", "<div class=\"text\">Line 2",
-            "</div>", "</body>", "</html>"})},
+            "<title>Hello World</title>", "<style>", kBodyStyle, kH2Centred, kTextLarge, "</style>",
+            "</head>", "<body>", "<h2>Hello World</h2>", "<div class=\"text\">Line 2", "</div>",
+            "</body>", "</html>"})},
     {"StripLeadingSpaceWithHeading", "\r\n  \t\r\n  Head line\r\nbody\r\n",
      [](ConversionOptions &o) {
          Html5(o);
@@ -240,10 +257,13 @@ const Golden kEncodingGoldens[] = {
      Html5, DefaultPage("中文", "业😀\r\n")},
     {"Utf16BE", std::string("\xfe\xff\x4e\x2d\x65\x87\0\n\0\x41\xd8\x3d\0\x42", 14), Html5,
      // A high surrogate without its low half is invalid.
-     DefaultPage("中文", "A\xef\xbf\xbd" "B"), 2},
+     DefaultPage("中文", "A\xef\xbf\xbd"
+                         "B"),
+     2},
     {"Gbk", "\xd6\xd0\xce\xc4\r\n\xc4\xe3\xba\xc3\xa3\xac\xca\xc0\xbd\xe7\r\n", Html5,
      DefaultPage("中文", "你好，世界\r\n")},
-    {"Gb18030FourBytes", "\xd6\xd0\xce\xc4\r\n\x95\x32\x82\x36 \x81\x30\x89\x38 \x84\x31\xa4\x39\r\n",
+    {"Gb18030FourBytes",
+     "\xd6\xd0\xce\xc4\r\n\x95\x32\x82\x36 \x81\x30\x89\x38 \x84\x31\xa4\x39\r\n",
      // U+20000, U+00DF and U+FFFF (a noncharacter, so U+FFFD).
      Html5, DefaultPage("中文", "\xf0\xa0\x80\x80 \xc3\x9f \xef\xbf\xbd\r\n")},
     {"Big5", "\xa4\xa4\xa4\xe5\r\n\xa5\xbf\xa4\xe5\r\n",
@@ -255,11 +275,13 @@ const Golden kEncodingGoldens[] = {
     {"InvalidGb18030", "\xd6\xd0\xce\xc4\r\n\x80 \xff \xd6 \x81\x30\x81 x\xd6", Html5,
      // A lead byte whose second byte is no trail byte stands alone, and so
      // does the cut-off end.
-     DefaultPage("中文", "\xef\xbf\xbd \xef\xbf\xbd \xef\xbf\xbd \xef\xbf\xbd" "0\xef\xbf\xbd "
+     DefaultPage("中文", "\xef\xbf\xbd \xef\xbf\xbd \xef\xbf\xbd \xef\xbf\xbd"
+                         "0\xef\xbf\xbd "
                          "x\xef\xbf\xbd"),
      6},
     {"NulAndControls", std::string("T\r\na\0b\x01\x7f\x0c\t\xc2\x85\xc2\xa0z\r\n", 17), Html5,
-     DefaultPage("T", "a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd\x0c\t\xef\xbf\xbd\xc2\xa0z\r\n")},
+     DefaultPage("T", "a\xef\xbf\xbd"
+                      "b\xef\xbf\xbd\xef\xbf\xbd\x0c\t\xef\xbf\xbd\xc2\xa0z\r\n")},
     {"SubEndsTheText", "T\r\nbefore\x1a after\r\n", Html5, DefaultPage("T", "before")},
     {"LoneCRsVanish", "T\r\na\rb\r\r\nc", Html5, DefaultPage("T", "ab\r\nc")},
     {"EmptyText", "", Html5, PageWithoutHeading("htm文档", "")},
@@ -268,7 +290,8 @@ const Golden kEncodingGoldens[] = {
 };
 
 class Html5Golden : public testing::TestWithParam<Golden>
-{};
+{
+};
 
 TEST_P(Html5Golden, PageIsAsWrittenByHand)
 {
@@ -329,10 +352,21 @@ TEST(Html5Page, DefaultPagesDoNotChange)
 TEST(Html5Page, RandomTextsGiveValidUtf8WhateverTheBuffers)
 {
     std::mt19937 random(25);
-    const std::string pieces[] = {"\xe4\xb8\xad", "\xd6\xd0", "\x95\x32\x82\x36", "\xff\xfe",
-                                  "\xef\xbb\xbf", "\r\n",     "\x1a",             "\xc3",
-                                  std::string(1, '\0'),       "<&>",              " \t",
-                                  "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x81\x30",  "word"};
+    const std::string pieces[] = {"\xe4\xb8\xad",
+                                  "\xd6\xd0",
+                                  "\x95\x32\x82\x36",
+                                  "\xff\xfe",
+                                  "\xef\xbb\xbf",
+                                  "\r\n",
+                                  "\x1a",
+                                  "\xc3",
+                                  std::string(1, '\0'),
+                                  "<&>",
+                                  " \t",
+                                  "\xed\xa0\x80",
+                                  "\xf4\x90\x80\x80",
+                                  "\x81\x30",
+                                  "word"};
     for (int round = 0; round < 60; ++round) {
         std::string text;
         const int count = 1 + random() % 40;

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Renders HTML5 pages of a UTF-8, a GBK and a UTF-16 text in headless
+# Chromium, served from 127.0.0.1 without a charset in the Content-Type (as
+# most static hosting serves them), and looks for the Chinese phrase in the
+# DOM. Usage: browser_test.sh TXT2HTM. Exit 77 (skipped) without Chromium.
+set -euo pipefail
+TXT2HTM=$1
+HERE=$(cd "$(dirname "$0")" && pwd)
+CHROMIUM=$(command -v chromium || command -v chromium-browser || true)
+if [ -z "$CHROMIUM" ]; then
+  echo "skipped: no chromium (Debian's chromium package; scripts/setup.sh installs it)"
+  exit 77
+fi
+command -v python3 >/dev/null || { echo "skipped: no python3"; exit 77; }
+
+WORK=$(mktemp -d)
+SERVER=
+cleanup() {
+  [ -n "$SERVER" ] && kill "$SERVER" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+PHRASE='中文网页测试'
+printf 'Title\r\n%s\r\n' "$PHRASE" >"$WORK/utf8.txt"
+printf 'Title\r\n%s\r\n' "$PHRASE" | iconv -f UTF-8 -t GBK >"$WORK/gbk.txt"
+{ printf '\xff\xfe'; printf 'Title\r\n%s\r\n' "$PHRASE" | iconv -f UTF-8 -t UTF-16LE; } >"$WORK/utf16.txt"
+"$TXT2HTM" --html5 --lang=zh-CN "$WORK/utf8.txt" "$WORK/gbk.txt" "$WORK/utf16.txt"
+
+python3 "$HERE/nocharset_server.py" "$WORK" >"$WORK/port" &
+SERVER=$!
+for _ in $(seq 100); do
+  [ -s "$WORK/port" ] && break
+  sleep 0.1
+done
+PORT=$(cat "$WORK/port")
+[ -n "$PORT" ] || { echo "the server did not start"; exit 1; }
+# The server's header, for the record: no charset.
+python3 - "$PORT" <<'PY'
+import sys, urllib.request
+with urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/utf8.htm") as r:
+    print("Content-Type:", r.headers["Content-Type"])
+    assert "charset" not in r.headers["Content-Type"].lower()
+PY
+
+failed=0
+for name in utf8 gbk utf16; do
+  dom=$(timeout 120 "$CHROMIUM" --headless --no-sandbox --disable-gpu --no-first-run \
+    --user-data-dir="$WORK/profile-$name" --dump-dom "http://127.0.0.1:$PORT/$name.htm" 2>/dev/null || true)
+  if grep -q "$PHRASE" <<<"$dom"; then
+    echo "$name: found the phrase"
+  else
+    echo "$name: the phrase is not in the DOM:"
+    head -c 2000 <<<"$dom"
+    failed=1
+  fi
+done
+exit $failed
