@@ -15,6 +15,8 @@ PACKAGES=(
   qt6-translations-l10n qt6-wayland weston xdg-utils
   # packaging checks
   appstream desktop-file-utils lintian man-db dpkg-dev file bash-completion
+  # HTML5 pages: the Nu validator runs on Java (from npm), Chromium renders them
+  default-jre-headless npm chromium python3
 )
 
 missing=()
@@ -27,6 +29,17 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The W3C Nu validator for the HTML5 pages' test, at a fixed version, in the
+# project's own (untracked) .cache folder.
+VNU_VERSION=26.10.12
+VNU_DIR=.cache/vnu
+if [ ! -f "$VNU_DIR/node_modules/vnu-jar/build/dist/vnu.jar" ] ||
+  ! grep -q "\"version\": \"$VNU_VERSION\"" "$VNU_DIR/node_modules/vnu-jar/package.json"; then
+  mkdir -p "$VNU_DIR"
+  npm install --prefix "$VNU_DIR" --no-save --no-audit --no-fund --loglevel=error \
+    "vnu-jar@$VNU_VERSION"
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

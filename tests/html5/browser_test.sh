@@ -27,7 +27,7 @@ printf 'Title\r\n%s\r\n' "$PHRASE" | iconv -f UTF-8 -t GBK >"$WORK/gbk.txt"
 { printf '\xff\xfe'; printf 'Title\r\n%s\r\n' "$PHRASE" | iconv -f UTF-8 -t UTF-16LE; } >"$WORK/utf16.txt"
 "$TXT2HTM" --html5 --lang=zh-CN "$WORK/utf8.txt" "$WORK/gbk.txt" "$WORK/utf16.txt"
 
-python3 "$HERE/nocharset_server.py" "$WORK" >"$WORK/port" &
+python3 "$HERE/nocharset_server.py" "$WORK" >"$WORK/port" 2>"$WORK/server.log" &
 SERVER=$!
 for _ in $(seq 100); do
   [ -s "$WORK/port" ] && break
