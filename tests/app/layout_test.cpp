@@ -50,7 +50,7 @@ const ControlRow kDialogControls[] = {
     {"vekButton2", {136, 288, 153, 27}, "确定", nullptr},
 };
 
-// The two page options added below the original controls.
+// The page options added below the original controls.
 const ControlRow kDialogPageOptions[] = {
     {"vekCheckBox3", {48, 245, 265, 17}, "在网页中声明字符集（自动识别UTF-8/GBK）", nullptr},
     {"vekCheckBox4", {48, 265, 161, 17}, "将 < > && 转换为网页实体", nullptr},
