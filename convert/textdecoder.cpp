@@ -86,6 +86,66 @@ const unsigned char *CopyPlain(const unsigned char *p, const unsigned char *end,
     return p;
 }
 
+// Copies the bytes from `p` on while they are plain ASCII or the common
+// characters of two and three bytes (leads C3–DF, E1–EC, EE, and EF unless
+// B7 or BF follows: none of them a control, surrogate or noncharacter, any
+// continuation bytes valid), a block at a time; returns at the start of the
+// first character it leaves to the character-by-character decoding.
+const unsigned char *CopyCommon(const unsigned char *p, const unsigned char *end, char *&out)
+{
+#if defined(__SSE2__) && !defined(QM_PORTABLE_ENCODER)
+    const __m128i top = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i space = _mm_set1_epi8(0x20), del = _mm_set1_epi8(0x7F);
+    const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
+    const __m128i ff = _mm_set1_epi8('\f'), cr = _mm_set1_epi8('\r');
+    const __m128i ee = _mm_set1_epi8(static_cast<char>(0xEE));
+    const __m128i xef = _mm_set1_epi8(static_cast<char>(0xEF));
+    const __m128i b7 = _mm_set1_epi8(static_cast<char>(0xB7));
+    const __m128i bf = _mm_set1_epi8(static_cast<char>(0xBF));
+    const auto between = [](__m128i t, int low, int high) {
+        return _mm_and_si128(_mm_cmpgt_epi8(t, _mm_set1_epi8(static_cast<char>(low - 1))),
+                             _mm_cmplt_epi8(t, _mm_set1_epi8(static_cast<char>(high + 1))));
+    };
+    // Continuation bytes the last block's leads still expect here, and how
+    // far back the character they belong to starts.
+    unsigned carry = 0;
+    int back = 0;
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // With the top bit flipped, the bytes from 0x80 on compare as 0 to 127.
+        const __m128i t = _mm_xor_si128(v, top);
+        const __m128i low = _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del));
+        const __m128i white =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, ff), _mm_cmpeq_epi8(v, cr)));
+        const unsigned plain = (~_mm_movemask_epi8(low) | _mm_movemask_epi8(white)) & 0xFFFF;
+        const unsigned cont = _mm_movemask_epi8(between(t, 0x00, 0x3F));
+        const unsigned lead2 = _mm_movemask_epi8(between(t, 0x43, 0x5F));
+        // EF too, unless a noncharacter may follow (EF B7, EF BF) or the
+        // next byte is in the next block.
+        const __m128i next = _mm_srli_si128(v, 1);
+        const __m128i risky = _mm_or_si128(_mm_cmpeq_epi8(next, b7), _mm_cmpeq_epi8(next, bf));
+        const unsigned ef =
+            _mm_movemask_epi8(_mm_andnot_si128(risky, _mm_cmpeq_epi8(v, xef))) & 0x7FFF;
+        const unsigned lead3 =
+            _mm_movemask_epi8(_mm_or_si128(between(t, 0x61, 0x6C), _mm_cmpeq_epi8(v, ee))) | ef;
+        const unsigned expected = carry | lead2 << 1 | lead3 << 1 | lead3 << 2;
+        if ((plain | cont | lead2 | lead3) != 0xFFFF || cont != (expected & 0xFFFF))
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+        carry = expected >> 16;
+        back = (lead2 | lead3) >> 15 ? 1 : lead3 >> 14 & 1 ? 2 : 0;
+        p += 16;
+        out += 16;
+    }
+    // Back to the start of a character cut by the block's end.
+    p -= back;
+    out -= back;
+#endif
+    (void)end;
+    return p;
+}
+
 // GB18030 as tables built from the C library's converter the first time
 // they are needed: the two-byte codes as UTF-8 (bytes in order, the length in
 // the top byte; 0 if unmapped) and the four-byte codes of the Basic
@@ -235,6 +295,9 @@ char *TextDecoder::DecodeUtf8(const unsigned char *&in, const unsigned char *end
 {
     const unsigned char *p = in;
     while (p < end && !FEnded) {
+        p = CopyCommon(p, end, out);
+        if (p == end)
+            break;
         const unsigned char c = *p;
         if (c < 0x80) {
             p = CopyPlain(p, end, out);

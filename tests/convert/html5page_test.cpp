@@ -390,6 +390,107 @@ TEST(Html5Page, RandomTextsGiveValidUtf8WhateverTheBuffers)
     }
 }
 
+// What the body of a page marked UTF-8 holds, worked out plainly character by
+// character: maximal invalid sequences and forbidden characters as U+FFFD,
+// CRs dropped, the end at SUB, escaped, line ends as CR LF.
+std::string ReferenceBody(const std::string &text)
+{
+    std::string body;
+    const auto put = [&body](char32_t cp, const char *from, std::size_t size) {
+        const bool forbidden = (cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\f') ||
+                               (cp >= 0x7F && cp <= 0x9F) || (cp >= 0xFDD0 && cp <= 0xFDEF) ||
+                               (cp & 0xFFFE) == 0xFFFE;
+        if (cp == '\n')
+            body += "\r\n";
+        else if (cp == '<' || cp == '>' || cp == '&' || cp == '"')
+            body += cp == '<' ? "&lt;" : cp == '>' ? "&gt;" : cp == '&' ? "&amp;" : "&quot;";
+        else if (forbidden)
+            body += "\xef\xbf\xbd";
+        else
+            body.append(from, size);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = text[i];
+        const int need = c < 0x80                 ? 0
+                         : c >= 0xC2 && c <= 0xDF ? 1
+                         : c >= 0xE0 && c <= 0xEF ? 2
+                         : c >= 0xF0 && c <= 0xF4 ? 3
+                                                  : -1;
+        int got = 0;
+        char32_t cp = need <= 0 ? c : c & (0x3F >> need);
+        while (got < need && i + 1 + got < text.size()) {
+            const unsigned char b = text[i + 1 + got];
+            const unsigned char low = got ? 0x80 : c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = got ? 0xBF : c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+            if (b < low || b > high)
+                break;
+            cp = cp << 6 | (b & 0x3F);
+            ++got;
+        }
+        if (need < 0 || got < need) {
+            body += "\xef\xbf\xbd";
+            i += 1 + std::max(got, 0);
+            continue;
+        }
+        if (cp == 0x1A)
+            break;
+        if (cp != '\r')
+            put(cp, text.data() + i, 1 + need);
+        i += 1 + need;
+    }
+    return body;
+}
+
+// Long texts of the characters the fast way copies in blocks, with the ones
+// it must leave to the slow way (noncharacters, C1 controls, invalid and cut
+// sequences, EF at a block's end) at every position: the body is the plain
+// decoding's.
+TEST(Html5Page, Utf8BodyIsThePlainDecodingsAtEveryPosition)
+{
+    std::mt19937 random(2025);
+    const std::string common[] = {
+        "a", " ", "\t",  "\r\n", "\xc3\xa9", "\xe4\xb8\xad", "\xee\x80\x80", "\xef\xbc\x81",
+        "<", "&", "\x0c"};
+    const std::string rare[] = {"\xef\xbf\xbe",
+                                "\xef\xb7\x90",
+                                "\xef\xbf\xbd",
+                                "\xc2\x85",
+                                "\xc2\xa0",
+                                "\xe4\xb8",
+                                "\xe4",
+                                "\x80",
+                                "\xed\xa0\x80",
+                                "\xf0\x9f\x98\x80",
+                                "\xf4\x8f\xbf\xbf",
+                                "\xe0\x80\x80",
+                                "\xc1\xbf",
+                                std::string(1, '\0'),
+                                "\x7f",
+                                "\xef",
+                                "\xe1\x80\x41",
+                                "\xdf"};
+    ConversionOptions options;
+    Html5(options);
+    options.HeadingFromFirstLine = false;
+    options.TitleFromFirstLine = false;
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        while (text.size() < 3000) {
+            if (random() % 25 == 0)
+                text += rare[random() % std::size(rare)];
+            else
+                text += common[random() % std::size(common)];
+        }
+        const std::string marked = "\xef\xbb\xbf" + text;
+        const Converted converted = Convert(marked, options, 1 + random() % 300, 1024);
+        const std::string start = "<div class=\"text\">";
+        const std::size_t at = converted.Page.find(start) + start.size();
+        const std::size_t stop = converted.Page.rfind("</div>");
+        ASSERT_NE(stop, std::string::npos);
+        EXPECT_EQ(converted.Page.substr(at, stop - at), ReferenceBody(text)) << "round " << round;
+    }
+}
+
 TEST(Html5Page, UnknownCharsetNamesAreRefused)
 {
     EXPECT_TRUE(IsKnownSourceCharset("BIG5"));
