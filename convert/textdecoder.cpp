@@ -143,6 +143,7 @@ const unsigned char *CopyCommon(const unsigned char *p, const unsigned char *end
     out -= back;
 #endif
     (void)end;
+    (void)out;
     return p;
 }
 
