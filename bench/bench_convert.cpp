@@ -205,6 +205,16 @@ std::string TypicalText(std::size_t size, bool lineEnds)
         }
     }
     text.resize(size);
+    // Whole characters only: a text cut inside its last one is no UTF-8.
+    std::size_t lead = text.size();
+    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead > 0 && static_cast<unsigned char>(text[lead - 1]) >= 0xC0) {
+        const unsigned char c = text[lead - 1];
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if (text.size() - (lead - 1) < length)
+            text.resize(lead - 1);
+    }
     return text;
 }
 
