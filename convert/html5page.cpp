@@ -3,6 +3,7 @@
 #include "bodyencoder.h"
 #include "decodedtext.h"
 #include "textreader.h"
+#include "textscan.h"
 #include "textwriter.h"
 
 #include <cstring>
@@ -36,14 +37,7 @@ bool IsBlank(char c)
 
 void SkipWhiteSpace(DecodedText &text)
 {
-    while (text.Fill()) {
-        const char *p = text.Begin();
-        while (p < text.End() && IsWhiteSpace(*p))
-            ++p;
-        text.Skip(p);
-        if (p < text.End())
-            return;
-    }
+    SkipWhile(text, IsWhiteSpace);
 }
 
 void SkipLine(DecodedText &text)

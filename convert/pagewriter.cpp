@@ -3,6 +3,7 @@
 #include "bodyencoder.h"
 #include "html5page.h"
 #include "textreader.h"
+#include "textscan.h"
 #include "textwriter.h"
 #include "utf8validator.h"
 
@@ -47,14 +48,7 @@ bool IsUtf8Name(std::string name)
 // Drops the white space in front of the next other byte, which stays unread.
 void SkipWhiteSpace(TextReader &text)
 {
-    while (text.Fill()) {
-        const char *p = text.Begin();
-        while (p < text.End() && IsWhiteSpace(*p))
-            ++p;
-        text.Skip(p);
-        if (p < text.End())
-            return;
-    }
+    SkipWhile(text, IsWhiteSpace);
 }
 
 void SkipBytes(TextReader &text, int count)

@@ -291,6 +291,15 @@ inline char *TextDecoder::Put(char32_t cp, char *out)
     return PutUtf8(IsForbidden(cp) ? kReplacement : cp, out);
 }
 
+// A run of plain ASCII, and the control that ends it, if one does.
+char *TextDecoder::TakeAscii(const unsigned char *&p, const unsigned char *end, char *out)
+{
+    p = CopyPlain(p, end, out);
+    if (p < end && *p < 0x80)
+        out = Put(*p++, out);
+    return out;
+}
+
 char *TextDecoder::DecodeUtf8(const unsigned char *&in, const unsigned char *end, char *out,
                               bool final)
 {
@@ -301,9 +310,7 @@ char *TextDecoder::DecodeUtf8(const unsigned char *&in, const unsigned char *end
             break;
         const unsigned char c = *p;
         if (c < 0x80) {
-            p = CopyPlain(p, end, out);
-            if (p < end && *p < 0x80)
-                out = Put(*p++, out);
+            out = TakeAscii(p, end, out);
             continue;
         }
         // The common three-byte characters (no surrogate, no noncharacter
@@ -399,9 +406,7 @@ char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *
     while (p < end && !FEnded) {
         const unsigned char c = *p;
         if (c < 0x80) {
-            p = CopyPlain(p, end, out);
-            if (p < end && *p < 0x80)
-                out = Put(*p++, out);
+            out = TakeAscii(p, end, out);
             continue;
         }
         if (c == 0x80 || c == 0xFF) {

@@ -58,6 +58,7 @@ private:
     char *TakeCarried(const char *&in, const char *end, char *out);
     char *Invalid(std::size_t bytes, char *out);
     char *Put(char32_t cp, char *out);
+    char *TakeAscii(const unsigned char *&p, const unsigned char *end, char *out);
 
     SourceEncoding FEncoding;
     bool FStrict;

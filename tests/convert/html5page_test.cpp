@@ -2,55 +2,12 @@
 // change its markup and for texts in every encoding it reads, then the same
 // pages whatever the buffer sizes, and pages that are always valid UTF-8.
 
-#include "pagewriter.h"
-#include "tempdir.h"
+#include "pageconvert.h"
 #include "textdecoder.h"
-#include "textreader.h"
-#include "textwriter.h"
 
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <initializer_list>
 #include <random>
-#include <unistd.h>
 
 namespace {
-
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string page;
-    for (const auto &line : lines)
-        page += line + "\r\n";
-    return page;
-}
-
-struct Converted
-{
-    std::string Page;
-    std::uint64_t Invalid = 0;
-};
-
-Converted Convert(const std::string &text, const ConversionOptions &options,
-                  std::size_t readBuffer = TextReader::kDefaultBufferSize,
-                  std::size_t writeBuffer = TextWriter::kDefaultBufferSize)
-{
-    TempDir dir;
-    WriteFile(dir.Path("in.txt"), text);
-    const int in = ::open(dir.Path("in.txt").c_str(), O_RDONLY);
-    const int out = ::open(dir.Path("out.htm").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
-    Converted result;
-    {
-        TextReader reader(in, readBuffer);
-        TextWriter writer(out, writeBuffer);
-        result.Invalid = WritePage(reader, writer, options);
-        EXPECT_TRUE(writer.Flush());
-        EXPECT_FALSE(reader.Failed());
-    }
-    ::close(in);
-    ::close(out);
-    result.Page = ReadFile(dir.Path("out.htm"));
-    return result;
-}
 
 // A plain check of UTF-8, apart from the engine's own.
 bool IsUtf8(const std::string &bytes)
@@ -298,7 +255,7 @@ TEST_P(Html5Golden, PageIsAsWrittenByHand)
     const Golden &golden = GetParam();
     ConversionOptions options;
     golden.Set(options);
-    const Converted converted = Convert(golden.Text, options);
+    const Converted converted = ConvertWithCount(golden.Text, options);
     EXPECT_EQ(converted.Page, golden.Page);
     EXPECT_EQ(converted.Invalid, golden.Invalid);
 }
@@ -310,7 +267,7 @@ TEST_P(Html5Golden, SamePageWithTinyBuffers)
     ConversionOptions options;
     golden.Set(options);
     for (std::size_t read : {1, 2, 3, 5}) {
-        const Converted converted = Convert(golden.Text, options, read, 1024);
+        const Converted converted = ConvertWithCount(golden.Text, options, read, 1024);
         EXPECT_EQ(converted.Page, golden.Page) << "read buffer " << read;
         EXPECT_EQ(converted.Invalid, golden.Invalid) << "read buffer " << read;
     }
@@ -332,7 +289,7 @@ TEST(Html5Page, TextInvalidLateIsWrittenAgainFromTheStart)
     const std::string text = "\xe4\xb8\xad\r\n" + body + "\xd6\xd0";
     ConversionOptions options;
     Html5(options);
-    const Converted converted = Convert(text, options);
+    const Converted converted = ConvertWithCount(text, options);
     // E4 B8 AD read as GB18030: "涓" and a cut-off lead byte, then 'a's.
     EXPECT_EQ(converted.Page, DefaultPage("\xe6\xb6\x93\xef\xbf\xbd", body + "中"));
     EXPECT_EQ(converted.Invalid, 1u);
@@ -342,7 +299,7 @@ TEST(Html5Page, DefaultPagesDoNotChange)
 {
     // The classic page of the same text, for contrast: no doctype, bytes as
     // they are.
-    const Converted converted = Convert("\xd6\xd0\r\n", ConversionOptions());
+    const Converted converted = ConvertWithCount("\xd6\xd0\r\n", ConversionOptions());
     EXPECT_EQ(converted.Page.substr(0, 8), "<html>\r\n");
     EXPECT_NE(converted.Page.find("<title>\r\n\xd6\xd0</title>"), std::string::npos);
 }
@@ -381,10 +338,10 @@ TEST(Html5Page, RandomTextsGiveValidUtf8WhateverTheBuffers)
         options.KeepFormat = random() % 2;
         options.HeadingFromFirstLine = random() % 2;
         options.NoMarkup = random() % 5 == 0;
-        const Converted whole = Convert(text, options);
+        const Converted whole = ConvertWithCount(text, options);
         EXPECT_TRUE(IsUtf8(whole.Page)) << "round " << round;
         const std::size_t read = 1 + random() % 9;
-        const Converted pieces = Convert(text, options, read, 1024);
+        const Converted pieces = ConvertWithCount(text, options, read, 1024);
         EXPECT_EQ(pieces.Page, whole.Page) << "round " << round << ", read buffer " << read;
         EXPECT_EQ(pieces.Invalid, whole.Invalid) << "round " << round;
     }
@@ -482,7 +439,7 @@ TEST(Html5Page, Utf8BodyIsThePlainDecodingsAtEveryPosition)
                 text += common[random() % std::size(common)];
         }
         const std::string marked = "\xef\xbb\xbf" + text;
-        const Converted converted = Convert(marked, options, 1 + random() % 300, 1024);
+        const Converted converted = ConvertWithCount(marked, options, 1 + random() % 300, 1024);
         const std::string start = "<div class=\"text\">";
         const std::size_t at = converted.Page.find(start) + start.size();
         const std::size_t stop = converted.Page.rfind("</div>");

@@ -1,47 +1,9 @@
-#include "pagewriter.h"
-#include "tempdir.h"
-#include "textreader.h"
-#include "textwriter.h"
+#include "pageconvert.h"
 #include "utf8validator.h"
 
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <initializer_list>
 #include <random>
-#include <unistd.h>
 
 namespace {
-
-// Page lines, each ended by CR LF as the page file holds them.
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string page;
-    for (const auto &line : lines)
-        page += line + "\r\n";
-    return page;
-}
-
-// Runs WritePage from `text` through real files, with the given buffer sizes
-// (small ones put chunk ends everywhere).
-std::string Convert(const std::string &text, const ConversionOptions &options,
-                    std::size_t readBuffer = TextReader::kDefaultBufferSize,
-                    std::size_t writeBuffer = TextWriter::kDefaultBufferSize)
-{
-    TempDir dir;
-    WriteFile(dir.Path("in.txt"), text);
-    const int in = ::open(dir.Path("in.txt").c_str(), O_RDONLY);
-    const int out = ::open(dir.Path("out.htm").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    {
-        TextReader reader(in, readBuffer);
-        TextWriter writer(out, writeBuffer);
-        WritePage(reader, writer, options);
-        EXPECT_TRUE(writer.Flush());
-        EXPECT_FALSE(reader.Failed());
-    }
-    ::close(in);
-    ::close(out);
-    return ReadFile(dir.Path("out.htm"));
-}
 
 struct Golden
 {
