@@ -9,33 +9,6 @@
 
 namespace {
 
-// A plain check of UTF-8, apart from the engine's own.
-bool IsUtf8(const std::string &bytes)
-{
-    for (std::size_t i = 0; i < bytes.size();) {
-        const unsigned char c = bytes[i];
-        int need = c < 0x80                 ? 0
-                   : c >= 0xC2 && c <= 0xDF ? 1
-                   : c >= 0xE0 && c <= 0xEF ? 2
-                   : c >= 0xF0 && c <= 0xF4 ? 3
-                                            : -1;
-        if (need < 0 || i + need >= bytes.size() + (need == 0 ? 1 : 0))
-            return false;
-        char32_t cp = need == 0 ? c : c & (0x3F >> need);
-        for (int k = 1; k <= need; ++k) {
-            const unsigned char b = bytes[i + k];
-            if ((b & 0xC0) != 0x80)
-                return false;
-            cp = cp << 6 | (b & 0x3F);
-        }
-        const char32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < least[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += need + 1;
-    }
-    return true;
-}
-
 const std::string kExample = "Hello World\r\nLine 2\r\n";
 
 // The lines every page starts with, without and with a language.
@@ -339,7 +312,7 @@ TEST(Html5Page, RandomTextsGiveValidUtf8WhateverTheBuffers)
         options.HeadingFromFirstLine = random() % 2;
         options.NoMarkup = random() % 5 == 0;
         const Converted whole = ConvertWithCount(text, options);
-        EXPECT_TRUE(IsUtf8(whole.Page)) << "round " << round;
+        EXPECT_TRUE(IsUtf8Model(whole.Page)) << "round " << round;
         const std::size_t read = 1 + random() % 9;
         const Converted pieces = ConvertWithCount(text, options, read, 1024);
         EXPECT_EQ(pieces.Page, whole.Page) << "round " << round << ", read buffer " << read;
