@@ -2,7 +2,6 @@
 
 #include "dialogservices.h"
 #include "qttranslations.h"
-#include "scalefactors.h"
 
 #include <QFont>
 #include <QStyleFactory>
@@ -11,14 +10,14 @@
 
 namespace {
 
-// The scale factor is rounded to a whole number so that skin bitmaps stay
-// sharp, both the one derived from the screen and those the desktop gives
-// through the environment; both must be set before the application object exists.
+// Scale factors are used as given, fractional ones included (1.25, 1.5,
+// 1.75): the skin draws its pictures from their 2x drawings and snaps their
+// edges to device pixels, so it stays sharp at any factor. The policy must be
+// set before the application object exists.
 int &BeforeApplication(int &argc)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    RoundScaleFactorsInEnvironment();
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     return argc;
 }
 

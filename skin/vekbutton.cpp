@@ -1,5 +1,6 @@
 #include "vekbutton.h"
 
+#include "bitmapresource.h"
 #include "vekbuttondraw.h"
 #include "vekpublic.h"
 
@@ -102,8 +103,8 @@ TvekButton::TGlyphLayout TvekButton::LayOutGlyph() const
 {
     const QSize text = TextExtent(Caption());
     const int tw = text.width(), th = text.height();
-    int gw = FGlyph.width();
-    const int gh = FGlyph.height();
+    int gw = PictureSize(FGlyph).width();
+    const int gh = PictureSize(FGlyph).height();
     const bool twoFrames = gw == 2 * gh;
     if (twoFrames)
         gw = gh;

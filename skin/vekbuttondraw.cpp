@@ -1,5 +1,6 @@
 #include "vekbuttondraw.h"
 
+#include "bitmapresource.h"
 #include "vekpublic.h"
 
 #include <QPainter>
@@ -15,6 +16,7 @@ namespace {
 QImage InkImage(const QImage &image, const QColor &color)
 {
     QImage ink(image.size(), QImage::Format_ARGB32);
+    ink.setDevicePixelRatio(image.devicePixelRatio());
     ink.fill(Qt::transparent);
     const QRgb paint = color.rgb();
     for (int y = 0; y < image.height(); ++y)
@@ -34,12 +36,15 @@ void DrawImageList(QPainter &canvas, const QPoint &at, const QImage &picture, bo
     if (picture.width() <= 0 || picture.height() <= 0)
         return;
     const QImage image = masked ? MaskedImage(picture, TopLeftColor(picture)) : picture;
+    // In logical pixels: the picture covers its logical size and the greyed
+    // shadow lies one logical pixel to the lower right.
+    const QRect r(at, PictureSize(picture));
     if (enabled) {
-        canvas.drawImage(at, image);
+        DrawPicture(canvas, r, image);
         return;
     }
-    canvas.drawImage(at + QPoint(1, 1), InkImage(image, ToQColor(clBtnHighlight)));
-    canvas.drawImage(at, InkImage(image, ToQColor(clBtnShadow)));
+    DrawPicture(canvas, r.translated(1, 1), InkImage(image, ToQColor(clBtnHighlight)));
+    DrawPicture(canvas, r, InkImage(image, ToQColor(clBtnShadow)));
 }
 
 void DrawFocusRect(QPainter &canvas, const QRect &r)

@@ -54,7 +54,7 @@ QSize TvekCheckBox::StylePictureSize() const
     if (name.isEmpty())
         return QSize(0, 0);
     try {
-        return LoadBitmapResource(name).size();
+        return PictureSize(LoadBitmapResource(name));
     } catch (...) {
         return QSize(0, 0);
     }

@@ -5,9 +5,12 @@
 #include "veksetter.h"
 
 #include <QEvent>
+#include <QPaintDevice>
 #include <QPainter>
+
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <cmath>
 
 namespace {
 
@@ -18,8 +21,28 @@ namespace {
 */
 void FillArrow(QPainter &canvas, int x, int y, const QColor &color)
 {
-    for (int row = 0; row < 4; ++row)
-        canvas.fillRect(x + row, y + row, 7 - 2 * row, 1, color);
+    const qreal ratio = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
+    if (ratio == 1 || canvas.deviceTransform().type() > QTransform::TxScale) {
+        for (int row = 0; row < 4; ++row)
+            canvas.fillRect(x + row, y + row, 7 - 2 * row, 1, color);
+        return;
+    }
+    // On a finer screen the same triangle row by row of device pixels, so
+    // its slope is as fine as the screen.
+    const QPointF from = canvas.deviceTransform().map(QPointF(x, y));
+    const QPointF to = canvas.deviceTransform().map(QPointF(x + 7, y + 4));
+    const int x0 = int(std::lround(from.x())), y0 = int(std::lround(from.y()));
+    const int w = int(std::lround(to.x())) - x0, h = int(std::lround(to.y())) - y0;
+    if (w <= 0 || h <= 0)
+        return;
+    canvas.save();
+    canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const int slope = (w - 1) / 2;
+    for (int row = 0; row < h; ++row) {
+        const int inset = h > 1 ? int(std::lround(double(row) * slope / (h - 1))) : 0;
+        canvas.fillRect(x0 + inset, y0 + row, w - 2 * inset, 1, color);
+    }
+    canvas.restore();
 }
 
 } // namespace
@@ -137,7 +160,7 @@ void TvekCustomComboBox::DrawButton(QPainter &canvas)
 {
     const QRect button = DropDownButtonRect();
     if (FUIStyle == TvekUIStyle::MacOS)
-        canvas.drawImage(button, LoadBitmapResource(QStringLiteral("MACOS_COMBOBOX_BUTTON")));
+        DrawPicture(canvas, button, LoadBitmapResource(QStringLiteral("MACOS_COMBOBOX_BUTTON")));
     else
         canvas.fillRect(button, ToQColor(FButtonColor));
     const QPoint origin = ArrowOrigin(button);

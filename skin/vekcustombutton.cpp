@@ -312,7 +312,7 @@ void TvekCustomButton::AutoSizeChanged()
     } catch (...) {
         picture = BlankPicture();
     }
-    SetBounds(x(), y(), picture.width(), picture.height());
+    SetBounds(x(), y(), PictureSize(picture).width(), PictureSize(picture).height());
 }
 
 void TvekCustomButton::FontChanged()

@@ -182,9 +182,18 @@ void TvekMessageDialog::PlaceIcon(TfrmMsg *frm) const
     }
     frm->lbl->move(88, frm->lbl->y());
     const QImage picture = LoadBitmapResource(resource);
-    // See-through where the picture is clear, so any dialog colour shows.
-    frm->Image1->setPixmap(QPixmap::fromImage(MaskedImage(picture)));
-    frm->Image1->resize(picture.size());
+    // See-through where the picture is clear, so any dialog colour shows;
+    // scaled smoothly to the screen's device pixels where the picture's
+    // density is not the screen's (1.5 from the 2x drawing).
+    QImage icon = MaskedImage(picture);
+    const qreal ratio = frm->devicePixelRatioF();
+    if (icon.devicePixelRatio() != ratio) {
+        icon = icon.scaled(PictureSize(picture) * ratio, Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+        icon.setDevicePixelRatio(ratio);
+    }
+    frm->Image1->setPixmap(QPixmap::fromImage(icon));
+    frm->Image1->resize(PictureSize(picture));
 }
 
 // Right to left, the last-numbered button at the right; Button1, made last,

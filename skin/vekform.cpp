@@ -188,7 +188,7 @@ protected:
         TvekPaintBuffer buffer(this);
         QPainter &canvas = buffer.Canvas();
         if (style == TvekUIStyle::MacOS && HasBitmapResource(QStringLiteral("MACOS_MENU_BAR")))
-            canvas.drawImage(rect(), LoadBitmapResource(QStringLiteral("MACOS_MENU_BAR")));
+            DrawPicture(canvas, rect(), LoadBitmapResource(QStringLiteral("MACOS_MENU_BAR")));
         else
             canvas.fillRect(rect(), ToQColor(FForm->MenuBarColor()));
         canvas.setFont(font());
@@ -251,7 +251,7 @@ private:
         canvas.setPen(ToQColor(GetThemeColor(style, TvekThemeElement::MenuHotFontColor)));
         if (style == TvekUIStyle::MacOS) {
             if (HasBitmapResource(QStringLiteral("MACOS_MENU_SELECT")))
-                canvas.drawImage(r, LoadBitmapResource(QStringLiteral("MACOS_MENU_SELECT")));
+                DrawPicture(canvas, r, LoadBitmapResource(QStringLiteral("MACOS_MENU_SELECT")));
             canvas.drawText(r, flags, text);
             return;
         }

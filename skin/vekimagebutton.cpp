@@ -1,5 +1,7 @@
 #include "vekimagebutton.h"
 
+#include "bitmapresource.h"
+
 #include "vekbuttondraw.h"
 #include "vekpublic.h"
 
@@ -53,7 +55,7 @@ void TvekImageButton::SetStretch(bool value)
 void TvekImageButton::AutoSizeChanged()
 {
     if (parentWidget() && AutoSize() && !FPicNormal.isNull())
-        SetBounds(x(), y(), FPicNormal.width(), FPicNormal.height());
+        SetBounds(x(), y(), PictureSize(FPicNormal).width(), PictureSize(FPicNormal).height());
 }
 
 void TvekImageButton::PaintPic(QPainter &canvas, const QImage &picture)
@@ -61,6 +63,11 @@ void TvekImageButton::PaintPic(QPainter &canvas, const QImage &picture)
     if (picture.width() <= 0 || picture.height() <= 0)
         return;
     const TColor mask = TopLeftColor(picture);
+    if (picture.devicePixelRatio() != 1 || devicePixelRatioF() != 1) {
+        const QRect dest(QPoint(0, 0), FStretch ? size() : PictureSize(picture));
+        DrawPicture(canvas, dest, picture, QRect(), PicTransparent(), mask);
+        return;
+    }
     QImage image =
         FStretch ? picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation) : picture;
     if (PicTransparent())

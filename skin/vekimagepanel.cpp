@@ -1,5 +1,7 @@
 #include "vekimagepanel.h"
 
+#include "bitmapresource.h"
+
 #include <QPainter>
 
 // See-through where the picture is: what lies under it shows in its clear pixels.
@@ -25,7 +27,7 @@ void TvekImagePanel::SetAutoSize(bool value)
 void TvekImagePanel::AdjustSize()
 {
     if (!FPicture.isNull())
-        resize(FPicture.size());
+        resize(PictureSize(FPicture));
 }
 
 void TvekImagePanel::UpdateUIStyle(TvekUIStyle style)

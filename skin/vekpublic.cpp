@@ -1,12 +1,15 @@
 #include "vekpublic.h"
 
+#include "bitmapresource.h"
 #include "desktop.h"
 
 #include <QMetaObject>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,18 +24,76 @@ QRect Edges(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// The painter's device pixels per logical pixel.
+qreal CanvasRatio(const QPainter &canvas)
+{
+    return canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
+}
+
+// A rectangle in logical pixels of a picture, in the picture's own pixels.
+QRect PicturePixels(const QImage &picture, const QRect &logical)
+{
+    const qreal k = picture.devicePixelRatio();
+    if (k == 1)
+        return logical;
+    const auto at = [k](int v) { return int(std::lround(v * k)); };
+    return Edges(at(logical.left()), at(logical.top()), at(logical.left() + logical.width()),
+                 at(logical.top() + logical.height()));
+}
+
+// Draws the piece at the device pixels that dest covers: each edge of dest
+// rounded to the nearest device pixel on its own, so pieces that meet in
+// logical pixels meet in device pixels too, with no seam and no overlap at
+// any ratio. The piece is scaled to that size, smoothly where the scale is
+// not a whole number, after its mask colour is left out, so no fringe of the
+// mask colour bleeds into the edge.
+void DrawSnapped(QPainter &canvas, QImage piece, const QRect &dest)
+{
+    const QTransform toDevice = canvas.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        canvas.drawImage(QRectF(dest), piece);
+        return;
+    }
+    const QRectF mapped = toDevice.mapRect(QRectF(dest));
+    const int left = int(std::lround(mapped.left())), top = int(std::lround(mapped.top()));
+    const QRect target =
+        Edges(left, top, int(std::lround(mapped.right())), int(std::lround(mapped.bottom())));
+    if (target.width() <= 0 || target.height() <= 0)
+        return;
+    if (piece.size() != target.size()) {
+        const qreal kx = qreal(target.width()) / piece.width(),
+                    ky = qreal(target.height()) / piece.height();
+        const bool whole = kx == std::floor(kx) && ky == std::floor(ky);
+        piece = piece.scaled(target.size(), Qt::IgnoreAspectRatio,
+                             whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+    }
+    piece.setDevicePixelRatio(1);
+    canvas.save();
+    // Device coordinates: undo the ratio the painter applies itself.
+    const qreal ratio = CanvasRatio(canvas);
+    canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    canvas.drawImage(target.topLeft(), piece);
+    canvas.restore();
+}
+
 // Copies the source piece 1:1 (a corner) or stretched (an edge, the middle)
 // to the destination's size, and draws it there, leaving the mask colour
-// out when masked.
+// out when masked. Source and destination are in logical pixels; one
+// logical pixel to one device pixel, the drawing is the platform's own.
 void DrawPiece(QPainter &canvas, const QImage &bitmap, const QRect &source, const QRect &dest,
-               bool masked)
+               bool masked, TColor maskColor = vekTransparentColor)
 {
     if (source.width() <= 0 || source.height() <= 0 || dest.width() <= 0 || dest.height() <= 0)
         return;
+    if (bitmap.devicePixelRatio() != 1 || CanvasRatio(canvas) != 1) {
+        const QImage piece = bitmap.copy(PicturePixels(bitmap, source));
+        DrawSnapped(canvas, masked ? MaskedImage(piece, maskColor) : piece, dest);
+        return;
+    }
     QImage piece = bitmap.copy(source);
     if (piece.size() != dest.size())
         piece = piece.scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    canvas.drawImage(dest.topLeft(), masked ? MaskedImage(piece) : piece);
+    canvas.drawImage(dest.topLeft(), masked ? MaskedImage(piece, maskColor) : piece);
 }
 
 // Crops a source piece that is larger across an edge than its destination,
@@ -84,16 +145,19 @@ QImage MaskedImage(const QImage &bitmap, TColor maskColor)
             if ((line[x] & RGB_MASK) == mask)
                 line[x] = 0;
     }
+    image.setDevicePixelRatio(bitmap.devicePixelRatio());
     return image;
 }
 
 // Nine-slice drawing. The source is cut at columns a and b and rows c and d;
 // the corners keep their size (cropped toward the window's corners when the
 // space is smaller), the edges and the middle stretch. The geometry works
-// from the rectangle's own origin.
+// from the rectangle's own origin. Everything is measured in logical pixels,
+// so a 2x picture keeps its corners at their logical size on any screen.
 void SpitDraw(const QImage &bitmap, QPainter &canvas, const QRect &r, bool transparent)
 {
-    const int bw = bitmap.width(), bh = bitmap.height();
+    const QSize size = PictureSize(bitmap);
+    const int bw = size.width(), bh = size.height();
     const int W = r.width(), H = r.height();
     if (bw <= 0 || bh <= 0 || W <= 0 || H <= 0)
         return;
@@ -143,32 +207,46 @@ void SpitDraw(const QImage &bitmap, QPainter &canvas, const QRect &r, bool trans
 // stretches. Masked with the top-left pixel's colour when transparent.
 void SpitDrawHorizontal(const QImage &bitmap, QPainter &canvas, const QRect &r, bool transparent)
 {
-    const int w = bitmap.width() / 3, h = bitmap.height();
+    const QSize size = PictureSize(bitmap);
+    const int w = size.width() / 3, h = size.height();
     if (w <= 0 || h <= 0)
         return;
-    const QRgb corner = bitmap.pixel(0, 0);
-    const auto part = [&](int i) {
-        const QImage image = bitmap.copy(i * w, 0, w, h);
-        if (!transparent)
-            return image;
-        return MaskedImage(image, FromQColor(QColor::fromRgb(corner)));
+    const TColor corner = FromQColor(QColor::fromRgb(bitmap.pixel(0, 0)));
+    const auto part = [&](int i, const QRect &dest) {
+        DrawPiece(canvas, bitmap, QRect(i * w, 0, w, h), dest, transparent, corner);
     };
-    canvas.drawImage(r.topLeft(), part(0));
-    canvas.drawImage(QPoint(r.x() + r.width() - w, r.y()), part(2));
-    const QRect middle = Edges(r.x() + w, r.y(), r.x() + r.width() - w, r.y() + r.height());
-    if (middle.width() > 0 && middle.height() > 0)
-        canvas.drawImage(middle.topLeft(), part(1).scaled(middle.size(), Qt::IgnoreAspectRatio,
-                                                          Qt::FastTransformation));
+    part(0, QRect(r.topLeft(), QSize(w, h)));
+    part(2, QRect(QPoint(r.x() + r.width() - w, r.y()), QSize(w, h)));
+    part(1, Edges(r.x() + w, r.y(), r.x() + r.width() - w, r.y() + r.height()));
 }
 
 void TileDraw(QPainter &canvas, const QImage &picture, const QRect &r)
 {
-    const int pw = picture.width(), ph = picture.height();
+    const QSize size = PictureSize(picture);
+    const int pw = size.width(), ph = size.height();
     if (pw <= 0 || ph <= 0)
         return;
+    const QRect whole(QPoint(0, 0), size);
     for (int x = 0; x < r.width() + pw; x += pw)
         for (int y = 0; y < r.height() + ph; y += ph)
-            canvas.drawImage(x, y, picture);
+            DrawPiece(canvas, picture, whole, QRect(QPoint(x, y), size), false);
+}
+
+void DrawPicture(QPainter &canvas, const QRect &dest, const QImage &picture, const QRect &source,
+                 bool masked, TColor maskColor)
+{
+    const QRect from = source.isNull() ? QRect(QPoint(0, 0), PictureSize(picture)) : source;
+    if (from.width() <= 0 || from.height() <= 0 || dest.width() <= 0 || dest.height() <= 0)
+        return;
+    if (picture.devicePixelRatio() != 1 || CanvasRatio(canvas) != 1) {
+        DrawPiece(canvas, picture, from, dest, masked, maskColor);
+        return;
+    }
+    // One logical pixel to one device pixel: the platform stretches.
+    if (masked)
+        canvas.drawImage(dest, MaskedImage(picture.copy(from), maskColor));
+    else
+        canvas.drawImage(dest, picture, from);
 }
 
 // The parent paints its own background and content (not its children, so
@@ -209,6 +287,7 @@ void RoundPicture(QImage &bitmap)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             turned.setPixel(y, w - 1 - x, bitmap.pixel(x, y));
+    turned.setDevicePixelRatio(bitmap.devicePixelRatio());
     bitmap = turned;
 }
 
@@ -220,6 +299,7 @@ void RoundPicture3(QImage &bitmap)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             turned.setPixel(h - 1 - y, x, bitmap.pixel(x, y));
+    turned.setDevicePixelRatio(bitmap.devicePixelRatio());
     bitmap = turned;
 }
 

@@ -16,6 +16,10 @@ constexpr TColor vekTransparentColor = clFuchsia;
 
 // Rectangles are QRects (x, y, width, height); "right" and "bottom" below
 // mean x + width and y + height, exclusive, as the platform's rectangles.
+// Rectangles, slices and tiles are in logical pixels, whatever the density of
+// the picture (a 2x picture has a device pixel ratio of 2) or of the canvas;
+// on a canvas of more than one device pixel per logical pixel every piece
+// covers the device pixels its edges round to, so pieces meet without seams.
 
 // Draws a skin bitmap into r in nine pieces: the corners keep their size,
 // edges and middle stretch.
@@ -24,6 +28,12 @@ void SpitDraw(const QImage &bitmap, QPainter &canvas, const QRect &r, bool trans
 void SpitDrawHorizontal(const QImage &bitmap, QPainter &canvas, const QRect &r, bool transparent);
 // Repeats the picture unscaled over r, starting at the canvas origin.
 void TileDraw(QPainter &canvas, const QImage &picture, const QRect &r);
+// Draws the picture, or its part `source` (logical pixels; null: all of it),
+// stretched into dest, with the mask colour left out when masked; the edges
+// of dest snapped to device pixels as the helpers above do.
+void DrawPicture(QPainter &canvas, const QRect &dest, const QImage &picture,
+                 const QRect &source = QRect(), bool masked = false,
+                 TColor maskColor = vekTransparentColor);
 // Paints the control's parent's background (what lies under the control)
 // into the canvas, in the control's coordinates.
 void DoTrans(QPainter &canvas, QWidget *control);

@@ -1,5 +1,7 @@
 #include "vekscrollbar.h"
 
+#include "bitmapresource.h"
+
 #include "vekbutton.h"
 #include "vekimagepanel.h"
 #include "vekpaintbuffer.h"
@@ -138,10 +140,12 @@ void TvekScrollBar::LoadPictures()
     FTrack->SetBarImage(QImage());
     QImage track = LoadThemeBitmap(FUIStyle, TvekThemeElement::ScrollTrackPic);
     RoundPicture(track);
-    const int piece = track.width() / 3;
+    const qreal k = track.devicePixelRatio();
+    const int piece = PictureSize(track).width() / 3;
     QImage *pieces[] = {&FSliderStart, &FSliderMiddle, &FSliderEnd};
     for (int i = 0; i < 3; ++i) {
-        *pieces[i] = track.copy(i * piece, 0, piece, track.height());
+        *pieces[i] = track.copy(
+            QRect(QPoint(i * piece, 0) * k, QSize(piece, PictureSize(track).height()) * k));
         if (vertical)
             RoundPicture3(*pieces[i]);
     }
@@ -197,7 +201,8 @@ void TvekScrollBar::BuildSliderPicture()
     if (FSliderStart.isNull())
         return;
     const bool vertical = FOrientation == vekVertical;
-    const int cross = vertical ? FSliderStart.width() : FSliderStart.height();
+    const QSize start = PictureSize(FSliderStart), end = PictureSize(FSliderEnd);
+    const int cross = vertical ? start.width() : start.height();
     int length = FLineButton;
     if (length <= 0) {
         int percent = FTrack->PageSize();
@@ -208,22 +213,27 @@ void TvekScrollBar::BuildSliderPicture()
     if (length <= 0)
         return;
 
-    QImage slider(vertical ? QSize(cross, length) : QSize(length, cross),
-                  QImage::Format_ARGB32_Premultiplied);
+    // Drawn at the pictures' own density; lengths in logical pixels.
+    const qreal k = FSliderStart.devicePixelRatio();
+    const QSize size = vertical ? QSize(cross, length) : QSize(length, cross);
+    QImage slider(size * k, QImage::Format_ARGB32_Premultiplied);
+    slider.setDevicePixelRatio(k);
     slider.fill(Qt::transparent);
     QPainter canvas(&slider);
     if (vertical) {
-        const int startLen = FSliderStart.height(), endLen = FSliderEnd.height();
-        canvas.drawImage(0, 0, FSliderStart);
-        canvas.drawImage(0, length - endLen, FSliderEnd);
+        const int startLen = start.height(), endLen = end.height();
+        DrawPicture(canvas, QRect(QPoint(0, 0), start), FSliderStart);
+        DrawPicture(canvas, QRect(QPoint(0, length - endLen), end), FSliderEnd);
         if (length - startLen - endLen > 0)
-            canvas.drawImage(QRect(0, startLen, cross, length - startLen - endLen), FSliderMiddle);
+            DrawPicture(canvas, QRect(0, startLen, cross, length - startLen - endLen),
+                        FSliderMiddle);
     } else {
-        const int startLen = FSliderStart.width(), endLen = FSliderEnd.width();
-        canvas.drawImage(0, 0, FSliderStart);
-        canvas.drawImage(length - endLen, 0, FSliderEnd);
+        const int startLen = start.width(), endLen = end.width();
+        DrawPicture(canvas, QRect(QPoint(0, 0), start), FSliderStart);
+        DrawPicture(canvas, QRect(QPoint(length - endLen, 0), end), FSliderEnd);
         if (length - startLen - endLen > 0)
-            canvas.drawImage(QRect(startLen, 0, length - startLen - endLen, cross), FSliderMiddle);
+            DrawPicture(canvas, QRect(startLen, 0, length - startLen - endLen, cross),
+                        FSliderMiddle);
     }
     canvas.end();
     FTrack->Slider()->SetPicture(slider);

@@ -10,6 +10,7 @@
 #include "veksetter.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -35,29 +36,41 @@ QString FirstTwoBytes(const QString &caption)
     return result;
 }
 
-// A picture cut to the button's size, with the colour of its bottom-left
-// pixel left out when the button is transparent.
-QImage ButtonPiece(const QImage &picture, const QSize &size, bool transparent)
+// Draws a button's picture cut to the button's size (logical pixels), with
+// the colour of its bottom-left pixel left out when the button is transparent.
+void DrawButtonPiece(QPainter &canvas, const QImage &picture, const QRect &r, bool transparent)
 {
-    QImage piece = picture.copy(QRect(QPoint(0, 0), size));
-    if (!transparent || piece.isNull())
-        return piece;
-    return MaskedImage(piece, FromQColor(piece.pixelColor(0, piece.height() - 1)));
+    if (picture.isNull())
+        return;
+    const QRect source = QRect(QPoint(0, 0), r.size()) & QRect(QPoint(0, 0), PictureSize(picture));
+    const QRect dest(r.topLeft(), source.size());
+    const int bottom = int(std::lround(source.height() * picture.devicePixelRatio())) - 1;
+    const TColor corner = FromQColor(picture.pixelColor(0, std::max(bottom, 0)));
+    DrawPicture(canvas, dest, picture, source, transparent, corner);
 }
 
-// The program's icon at 16 x 16. Read with its alpha channel: the bitmap
-// loader flattens pictures to opaque colour.
-QImage AppIcon()
+// The program's icon for 16 x 16 logical pixels at the given density: the
+// 32-pixel drawing as it is where 16 logical pixels are 32 device pixels,
+// else scaled smoothly from the nearest finer drawing. Read with its alpha
+// channel: the bitmap loader flattens pictures to opaque colour.
+QImage AppIcon(qreal ratio)
 {
-    static const QImage icon = [] {
-        QImage image(QStringLiteral(":/bitmaps/MAINICON.png"));
-        if (image.isNull() && HasBitmapResource(QStringLiteral("MAINICON")))
-            image = MaskedImage(LoadBitmapResource(QStringLiteral("MAINICON")));
-        return image.isNull()
-                   ? image
-                   : image.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }();
-    return icon;
+    static QHash<int, QImage> icons;
+    const int side = std::max(16, int(std::lround(16 * ratio)));
+    const auto it = icons.constFind(side);
+    if (it != icons.constEnd())
+        return *it;
+    const QString name = side > 32 ? QStringLiteral("MAINICON@2x") : QStringLiteral("MAINICON");
+    QImage image(QStringLiteral(":/bitmaps/%1.png").arg(name));
+    if (image.isNull() && HasBitmapResource(QStringLiteral("MAINICON")))
+        image = MaskedImage(LoadBitmapResource(QStringLiteral("MAINICON"), 1));
+    if (!image.isNull()) {
+        if (image.size() != QSize(side, side))
+            image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(side / 16.0);
+    }
+    icons.insert(side, image);
+    return image;
 }
 
 } // namespace
@@ -125,7 +138,7 @@ void TvekTitleBar::SetAutoSize(bool value)
 {
     FAutoSize = value;
     if (FSections->Count() > 0)
-        resize(width(), FSections->Items(0)->Picture().height());
+        resize(width(), PictureSize(FSections->Items(0)->Picture()).height());
     else
         FAutoSize = false;
 }
@@ -240,7 +253,7 @@ std::vector<QRect> TvekTitleBar::ButtonRects() const
     int x = width() + 1 + FRightBtnXOffset;
     for (int i = 0; i < FButtons->Count(); ++i) {
         const TvekTitleBarButton *button = FButtons->Items(i);
-        const QSize size = button->PicNormal().size();
+        const QSize size = PictureSize(button->PicNormal());
         if (button->ButtonType() == TvekTitleBarBtnType::vekControlBox) {
             rects[i] = QRect(QPoint(FLeftBtnXOffset, button->Top()), size);
         } else {
@@ -257,7 +270,7 @@ int TvekTitleBar::RightRowLeft() const
     for (int i = 0; i < FButtons->Count(); ++i) {
         const TvekTitleBarButton *button = FButtons->Items(i);
         if (button->ButtonType() != TvekTitleBarBtnType::vekControlBox)
-            x -= button->PicNormal().width() + 1 + FButtonInterval;
+            x -= PictureSize(button->PicNormal()).width() + 1 + FButtonInterval;
     }
     return x;
 }
@@ -283,7 +296,7 @@ int TvekTitleBar::CaptionStart() const
     if (box >= 0) {
         if (FDrawAppIcon)
             return FLeftBtnXOffset + 21;
-        return FLeftBtnXOffset + FButtons->Items(box)->PicNormal().width() + 5;
+        return FLeftBtnXOffset + PictureSize(FButtons->Items(box)->PicNormal()).width() + 5;
     }
     return FLeftBtnXOffset == 0 ? 6 : FLeftBtnXOffset;
 }
@@ -318,10 +331,14 @@ void TvekTitleBar::PaintSections(QPainter &canvas) const
     int left = -1, right = width() + 1;
     const TvekTitleBarSection *client = nullptr;
     auto draw = [&](const TvekTitleBarSection *section, const QRect &r) {
-        if (section->Stretch())
-            canvas.drawImage(r, section->Picture());
-        else
-            canvas.drawImage(r.topLeft(), section->Picture(), QRect(QPoint(0, 0), r.size()));
+        const QImage &picture = section->Picture();
+        if (section->Stretch()) {
+            DrawPicture(canvas, r, picture);
+            return;
+        }
+        const QRect source =
+            QRect(QPoint(0, 0), r.size()) & QRect(QPoint(0, 0), PictureSize(picture));
+        DrawPicture(canvas, QRect(r.topLeft(), source.size()), picture, source);
     };
     for (int i = 0; i < FSections->Count(); ++i) {
         const TvekTitleBarSection *section = FSections->Items(i);
@@ -343,7 +360,7 @@ void TvekTitleBar::PaintSections(QPainter &canvas) const
         }
     }
     if (client)
-        canvas.drawImage(QRect(left + 1, 0, right - 1 - (left + 1), h), client->Picture());
+        DrawPicture(canvas, QRect(left + 1, 0, right - 1 - (left + 1), h), client->Picture());
 }
 
 int TvekTitleBar::HotButton() const
@@ -367,7 +384,7 @@ void TvekTitleBar::PaintButtons(QPainter &canvas) const
     for (int i = 0; i < FButtons->Count(); ++i) {
         const TvekTitleBarButton *button = FButtons->Items(i);
         if (i == box && FDrawAppIcon) {
-            const QImage icon = AppIcon();
+            const QImage icon = AppIcon(devicePixelRatioF());
             if (!icon.isNull())
                 canvas.drawImage(rects[i].x() + 3, button->Top(), icon);
             continue;
@@ -377,9 +394,7 @@ void TvekTitleBar::PaintButtons(QPainter &canvas) const
             picture = FPressed ? &button->PicMouseDown() : &button->PicMouseOn();
         if (picture->isNull())
             picture = &button->PicNormal();
-        const QImage piece = ButtonPiece(*picture, rects[i].size(), button->Transparent());
-        if (!piece.isNull())
-            canvas.drawImage(rects[i].topLeft(), piece);
+        DrawButtonPiece(canvas, *picture, rects[i], button->Transparent());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "vektitlebarsection.h"
 
+#include "bitmapresource.h"
+
 #include "veksetter.h"
 #include "vekskintexts.h"
 #include "vektitlebar.h"
@@ -22,7 +24,7 @@ void TvekTitleBarSection::SetAutoSize(bool value)
 {
     FAutoSize = value;
     if (!FPicture.isNull())
-        FWidth = FPicture.width();
+        FWidth = PictureSize(FPicture).width();
     Changed();
 }
 
@@ -55,7 +57,7 @@ void TvekTitleBarSection::SetPicture(const QImage &value)
     if (!vekAssign(FPicture, value))
         return;
     if (FAutoSize)
-        FWidth = FPicture.width();
+        FWidth = PictureSize(FPicture).width();
     Changed();
 }
 

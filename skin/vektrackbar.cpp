@@ -1,5 +1,7 @@
 #include "vektrackbar.h"
 
+#include "bitmapresource.h"
+
 #include "desktop.h"
 #include "vekaccessiblesupport.h"
 #include "vekimagepanel.h"
@@ -139,7 +141,8 @@ int TvekTrackBar::ValueFromPoint(int p) const
 void TvekTrackBar::AdjustCrossSize()
 {
     const bool vertical = FOrientation == vekVertical;
-    const int cross = std::max(FBarImage.height(), vertical ? FSlider->width() : FSlider->height());
+    const int cross =
+        std::max(PictureSize(FBarImage).height(), vertical ? FSlider->width() : FSlider->height());
     if (vertical)
         resize(cross, height());
     else
@@ -270,19 +273,23 @@ void TvekTrackBar::paintEvent(QPaintEvent *)
     canvas.fillRect(rect(), ToQColor(FColor));
     if (FBarImage.isNull())
         return;
+    const int barHeight = PictureSize(FBarImage).height();
     if (FOrientation == vekHorizontal) {
-        const int top = (height() - FBarImage.height()) / 2;
-        SpitDrawHorizontal(FBarImage, canvas, QRect(0, top, width(), FBarImage.height()), true);
+        const int top = (height() - barHeight) / 2;
+        SpitDrawHorizontal(FBarImage, canvas, QRect(0, top, width(), barHeight), true);
         return;
     }
-    // The vertical bar is the horizontal one drawn to length and turned.
-    QImage strip(height(), FBarImage.height(), QImage::Format_ARGB32);
+    // The vertical bar is the horizontal one drawn to length and turned, at
+    // the bar picture's own density.
+    const qreal k = FBarImage.devicePixelRatio();
+    QImage strip(QSize(height(), barHeight) * k, QImage::Format_ARGB32);
+    strip.setDevicePixelRatio(k);
     strip.fill(Qt::transparent);
     QPainter stripCanvas(&strip);
-    SpitDrawHorizontal(FBarImage, stripCanvas, strip.rect(), true);
+    SpitDrawHorizontal(FBarImage, stripCanvas, QRect(0, 0, height(), barHeight), true);
     stripCanvas.end();
     RoundPicture(strip);
-    canvas.drawImage((width() - strip.width()) / 2, 0, strip);
+    canvas.drawImage((width() - barHeight) / 2, 0, strip);
 }
 
 TvekScrollTrackBar::TvekScrollTrackBar(QWidget *owner) : TvekTrackBar(owner, TvekUIStyle::Custom) {}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb: the main window with two texts in
-# its list, and the heading and text-size dialog.
+# its list, and the heading and text-size dialog, at scale factors 1, 1.5 and 2.
 # Usage: docs/screenshots/take-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 SELF=$(realpath "$0")
@@ -8,11 +8,25 @@ OUT=$(dirname "$SELF")
 BUILD=$(realpath "${1:-$OUT/../../build}")
 PROGRAM="$BUILD/quorvel-marlune"
 
+# Each scale factor gets its own X server: 1 (main-window.png), then 1.5 and 2
+# (main-window-1.5x.png ...) on a screen large enough for them.
 if [ -z "${QM_SHOTS_UNDER_X:-}" ]; then
     export QM_SHOTS_UNDER_X=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$SELF" "$BUILD"
+    QM_SHOTS_SCALE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$SELF" "$BUILD"
+    for scale in 1.5 2; do
+        QM_SHOTS_SCALE=$scale xvfb-run -a -s "-screen 0 2048x1536x24" "$SELF" "$BUILD"
+    done
+    exit 0
 fi
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
+SCALE=${QM_SHOTS_SCALE:-1}
+SUFFIX=""
+if [ "$SCALE" != 1 ]; then
+    export QT_SCALE_FACTOR=$SCALE
+    SUFFIX="-${SCALE}x"
+fi
+# Logical pixels of the window in X's pixels.
+px() { awk -v v="$1" -v k="$SCALE" 'BEGIN { printf "%d", v * k + 0.5 }'; }
 
 WORK=/tmp/quorvel-marlune-demo
 rm -rf "$WORK" && mkdir -p "$WORK"
@@ -26,18 +40,18 @@ cd "$WORK"
 "$PROGRAM" >/dev/null 2>&1 &
 PID=$!
 MAIN=$(wait_window '^Quorvel Marlune v1.10$')
-xdotool mousemove --window "$MAIN" 99 181 click 1
+xdotool mousemove --window "$MAIN" "$(px 99)" "$(px 181)" click 1
 OPEN=$(wait_window '^Open$')
 xdotool mousemove --window "$OPEN" 200 200
 xdotool type --delay 20 '"chapter1.txt" "notes.txt"'
 xdotool key Return
 for _ in $(seq 100); do xdotool search --name '^Open$' >/dev/null || break; sleep 0.1; done
-xdotool mousemove 900 700
+xdotool mousemove "$(px 900)" "$(px 700)"
 sleep 0.5
-import -window "$MAIN" "$OUT/main-window.png"
+import -window "$MAIN" "$OUT/main-window$SUFFIX.png"
 
-xdotool mousemove --window "$MAIN" 382 238 click 1
+xdotool mousemove --window "$MAIN" "$(px 382)" "$(px 238)" click 1
 DIALOG=$(wait_window '^对文本大小进行详细设置$')
-xdotool mousemove 900 700
+xdotool mousemove "$(px 900)" "$(px 700)"
 sleep 0.5
-import -window "$DIALOG" "$OUT/text-size-dialog.png"
+import -window "$DIALOG" "$OUT/text-size-dialog$SUFFIX.png"

@@ -4,12 +4,16 @@
 #include "apptestfixture.h"
 
 #include "dialogservices.h"
+#include "mouseinput.h"
+#include "vektitlebar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -35,21 +39,24 @@ QStringList PlainBoxButtonTexts()
     return texts;
 }
 
-// Whether every scale × scale block of the image inside the logical
-// rectangle has one colour: pictures drawn at a whole factor with no one-pixel
-// line split into runs of different widths.
-bool WholeBlocks(const QImage &image, const QRect &logical, int scale)
+// Whether the device pixels of one row (or column) from `from` to `to`,
+// both included, all have one colour: a line with no seam where the pieces
+// of the skin meet.
+bool OneColour(const QImage &image, QPoint from, QPoint to)
 {
-    for (int y = logical.top(); y <= logical.bottom(); ++y) {
-        for (int x = logical.left(); x <= logical.right(); ++x) {
-            const QRgb first = image.pixel(x * scale, y * scale);
-            for (int dy = 0; dy < scale; ++dy)
-                for (int dx = 0; dx < scale; ++dx)
-                    if (image.pixel(x * scale + dx, y * scale + dy) != first)
-                        return false;
+    const QPoint step(from.x() == to.x() ? 0 : 1, from.x() == to.x() ? 1 : 0);
+    const QRgb first = image.pixel(from);
+    for (QPoint p = from; p.x() <= to.x() && p.y() <= to.y(); p += step)
+        if (image.pixel(p) != first) {
+            ADD_FAILURE() << "seam at device pixel (" << p.x() << ", " << p.y() << ")";
+            return false;
         }
-    }
     return true;
+}
+
+int Device(int logical, double scale)
+{
+    return int(std::lround(logical * scale));
 }
 
 } // namespace
@@ -60,23 +67,59 @@ TEST(DesktopEnvironment, ThePlainBoxButtonsAreInChinese)
         << "LANG=" << qgetenv("LANG").constData();
 }
 
-TEST(DesktopEnvironment, ScaleFactorsAreWholeAndTheTitleBarStaysExact)
+// The factor is used as given: the window keeps its logical layout and has
+// the factor times its pixels; the frame's border and the title bar's edges
+// stay unbroken lines of one colour.
+TEST(DesktopEnvironment, ScaleFactorsAreHonouredAndTheFrameHasNoSeams)
 {
     const QByteArray expected = qgetenv("QM_EXPECT_SCALE");
     if (expected.isEmpty())
         GTEST_SKIP() << "QM_EXPECT_SCALE is not set";
-    const int scale = expected.toInt();
+    const double scale = expected.toDouble();
 
     TForm1 form;
     form.Show();
-    EXPECT_EQ(form.devicePixelRatio(), scale);
-    const QPixmap grabbed = form.grab();
-    EXPECT_EQ(grabbed.devicePixelRatio(), scale);
+    EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), scale);
     EXPECT_EQ(form.size(), QSize(720, 328));
-    EXPECT_EQ(grabbed.size(), QSize(720, 328) * scale);
+    const QImage image = form.grab().toImage();
+    EXPECT_NEAR(image.width(), 720 * scale, 1);
+    EXPECT_NEAR(image.height(), 328 * scale, 1);
 
-    // The title bar right of its caption: the section pictures, the border
-    // line and the minimise and close buttons.
-    const QImage image = grabbed.toImage();
-    EXPECT_TRUE(WholeBlocks(image, QRect(200, 0, 520, 24), scale));
+    const auto *bar = form.findChild<TvekTitleBar *>();
+    ASSERT_NE(bar, nullptr);
+    const QRect r(bar->mapTo(&form, QPoint(0, 0)), bar->size());
+    const int left = Device(r.x(), scale), right = Device(r.x() + r.width(), scale) - 1;
+    const int top = Device(r.y(), scale), bottom = Device(r.y() + r.height(), scale) - 1;
+    EXPECT_TRUE(OneColour(image, QPoint(left, top), QPoint(right, top))) << "title bar, top";
+    EXPECT_TRUE(OneColour(image, QPoint(left, bottom), QPoint(right, bottom)))
+        << "title bar, bottom";
+    const int w = image.width(), h = image.height();
+    EXPECT_TRUE(OneColour(image, QPoint(0, bottom + 1), QPoint(0, h - 1))) << "left border";
+    EXPECT_TRUE(OneColour(image, QPoint(w - 1, bottom + 1), QPoint(w - 1, h - 1)))
+        << "right border";
+    EXPECT_TRUE(OneColour(image, QPoint(0, h - 1), QPoint(w - 1, h - 1))) << "bottom border";
+    EXPECT_EQ(image.pixel(0, h - 1), image.pixel(0, bottom + 1)) << "border colour";
+}
+
+// A drag of the bottom-right corner by the frame's own sizing (no window
+// manager offscreen) at the factor: the window follows and paints.
+TEST(DesktopEnvironment, ScaleFactorsAndAResizeByTheBorder)
+{
+    const QByteArray expected = qgetenv("QM_EXPECT_SCALE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "QM_EXPECT_SCALE is not set";
+    const double scale = expected.toDouble();
+
+    TForm1 form;
+    form.Show();
+    const QPoint corner(719, 327);
+    SendMouse(&form, QEvent::MouseButtonPress, corner);
+    SendMouse(&form, QEvent::MouseMove, corner + QPoint(40, 30));
+    SendMouse(&form, QEvent::MouseButtonRelease, corner + QPoint(40, 30));
+    EXPECT_EQ(form.size(), QSize(760, 358));
+    const QImage image = form.grab().toImage();
+    EXPECT_NEAR(image.width(), 760 * scale, 1);
+    EXPECT_NEAR(image.height(), 358 * scale, 1);
+    const int w = image.width(), h = image.height();
+    EXPECT_TRUE(OneColour(image, QPoint(0, h - 1), QPoint(w - 1, h - 1))) << "bottom border";
 }

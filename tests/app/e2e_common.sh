@@ -25,6 +25,10 @@ wait_window() {
     { timeout 20 xdotool search --sync "${@:2}" --name "$1" 2>/dev/null || true; } | head -1
 }
 
+# The window's logical pixels in X's pixels: QM_E2E_SCALE is the scale factor
+# the program runs at (1 unless set), rounded as the screen's pixels are.
+px() { awk -v v="$1" -v k="${QM_E2E_SCALE:-1}" 'BEGIN { printf "%d", v * k + 0.5 }'; }
+
 # Bounded polling until a command succeeds: at most $WAIT_SECONDS (20 s).
 wait_until() {
     for _ in $(seq $((${WAIT_SECONDS:-20} * 10))); do
@@ -59,7 +63,7 @@ start_program() {
 # 80 x 27), then the quoted names typed into the open dialog's file-name
 # field, which has the focus.
 choose_texts() {
-    xdotool mousemove --window "$MAIN" 99 181 click 1
+    xdotool mousemove --window "$MAIN" "$(px 99)" "$(px 181)" click 1
     OPEN=$(wait_window '^打开$')
     [ -n "$OPEN" ] || fail "the open dialog did not appear"
     # Keys go to the window under the pointer.

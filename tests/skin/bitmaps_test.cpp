@@ -2,6 +2,7 @@
 #include "imagescan.h"
 #include "vekthemes.h"
 
+#include <QDir>
 #include <QImage>
 #include <QSize>
 
@@ -216,12 +217,65 @@ TEST(FixedNameBitmaps, LoadAtTheirSizes)
     }
 }
 
+// Every picture has its twin drawn at twice the density: twice its size,
+// see-through where the picture is and at the same corners, loaded with a
+// device pixel ratio of 2 and the same logical size.
+TEST(TwiceTheDensity, EveryPictureHasIts2xTwin)
+{
+    const QStringList files = QDir(QStringLiteral(":/bitmaps")).entryList({"*.png"});
+    int pictures = 0;
+    for (const QString &file : files) {
+        if (file.endsWith(QStringLiteral("@2x.png")))
+            continue;
+        ++pictures;
+        const QString name = file.chopped(4);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(files.contains(name + QStringLiteral("@2x.png")));
+        const QImage once = LoadBitmapResource(name, 1);
+        const QImage twice = LoadBitmapResource(name, 2);
+        EXPECT_EQ(once.devicePixelRatio(), 1.0);
+        EXPECT_EQ(twice.devicePixelRatio(), 2.0);
+        EXPECT_EQ(twice.size(), once.size() * 2);
+        EXPECT_EQ(PictureSize(twice), PictureSize(once));
+        EXPECT_EQ(HasColor(twice, kFuchsia), HasColor(once, kFuchsia));
+        const int w = once.width(), h = once.height();
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(twice.pixel(corner * 2 + QPoint(corner.x() > 0, corner.y() > 0)) == kFuchsia,
+                      once.pixel(corner) == kFuchsia)
+                << "corner " << corner.x() << "," << corner.y();
+    }
+    EXPECT_GT(pictures, 200);
+    // At one device pixel per logical pixel the loader never takes a twin.
+    EXPECT_EQ(LoadBitmapResource(QStringLiteral("DEEPBLUE_BUTTON_NORMAL")).devicePixelRatio(), 1.0);
+}
+
+// Stretched pieces stay uniform along the stretch in their 2x drawings too.
+TEST(TwiceTheDensity, StretchedPiecesAreUniformAlongTheStretch)
+{
+    for (const TvekUIStyle style : {TvekUIStyle::MacOS, TvekUIStyle::WinXP, TvekUIStyle::DeepBlue,
+                                    TvekUIStyle::Protein, TvekUIStyle::BlueGlass}) {
+        const QImage client = LoadBitmapResource(NameOf(style, 46), 2);
+        for (int y = 0; y < client.height(); ++y)
+            for (int x = 1; x < client.width(); ++x)
+                ASSERT_EQ(client.pixel(x, y), client.pixel(0, y))
+                    << NameOf(style, 46).toStdString() << " row " << y << " column " << x;
+    }
+}
+
 TEST(FixedNameBitmaps, UnknownNameRaisesResourceNotFound)
 {
     for (const char *name : {"NO_SUCH_BITMAP", "DEEPBLUE_BUTTON_HOVER"}) {
         try {
             LoadBitmapResource(name);
             ADD_FAILURE() << "no error for '" << name << "'";
+        } catch (const EResNotFound &e) {
+            EXPECT_EQ(std::string(e.what()), "Resource " + std::string(name) + " not found");
+        }
+        // Asked for at 2x, the message names the picture, not its twin.
+        try {
+            LoadBitmapResource(name, 2);
+            ADD_FAILURE() << "no error for '" << name << "' at 2x";
         } catch (const EResNotFound &e) {
             EXPECT_EQ(std::string(e.what()), "Resource " + std::string(name) + " not found");
         }

@@ -8,13 +8,14 @@
 
 QImage FormBackground(const StylePalette &s)
 {
-    QImage image(8, 8, QImage::Format_RGB32);
+    QImage image = NewOpaque(8, 8);
+    QPainter p(&image);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             // MacOS: pinstripes; Protein: a faint diagonal weave.
             const int delta =
                 s.look == Look::MacOS ? (y % 2 ? -3 : 3) : ((x + y) % 4 == 0 ? -4 : 1);
-            image.setPixelColor(x, y, Shade(s.form, delta));
+            p.fillRect(x, y, 1, 1, Shade(s.form, delta));
         }
     return image;
 }
@@ -24,7 +25,7 @@ QImage MacMenuBar()
     QImage image = VerticalStrip(
         1, 22,
         {{0, QColor(255, 255, 255)}, {0.5, QColor(244, 244, 244)}, {1, QColor(226, 226, 226)}});
-    image.setPixelColor(0, 21, QColor(160, 160, 160));
+    QPainter(&image).fillRect(0, 21, 1, 1, QColor(160, 160, 160));
     return image;
 }
 
@@ -253,6 +254,14 @@ QImage ProgramIcon(int side)
 QImage MainIcon()
 {
     // Loaded like every skin picture, so see-through by fuchsia; its edges
-    // blend with the navy title bar it is drawn on.
-    return Keyed(PixelIcon(32), QColor(40, 70, 132));
+    // blend with the navy title bar it is drawn on. The pixel-grid drawing is
+    // made for 32 pixels; twice as fine, the smooth emblem serves.
+    const QColor bar(40, 70, 132);
+    if (DrawingScale() == 1)
+        return Keyed(PixelIcon(32), bar);
+    QImage canvas = NewCanvas(32, 32);
+    QPainter p(&canvas);
+    PaintEmblem(p, LogicalRect(canvas));
+    p.end();
+    return Keyed(canvas, bar);
 }

@@ -282,30 +282,49 @@ QImage Sheet(const QString &heading, const QString &note, const QImage &preview,
 
 } // namespace
 
-QImage StyleContactSheet(const StylePalette &s, const std::vector<NamedPicture> &pictures)
+namespace {
+
+// Each picture followed by its 2x twin, shown at its own pixels.
+std::vector<Cell> PairedCells(const std::vector<NamedPicture> &pictures,
+                              const std::vector<NamedPicture> &twice)
 {
-    QHash<QString, QImage> byName;
     std::vector<Cell> cells;
-    for (const NamedPicture &np : pictures) {
-        byName.insert(np.name, np.image);
-        cells.push_back({np.name, np.image});
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        cells.push_back({pictures[i].name, pictures[i].image});
+        if (i < twice.size()) {
+            QImage image = twice[i].image;
+            image.setDevicePixelRatio(1);
+            cells.push_back({twice[i].name + "@2x", image});
+        }
     }
-    return Sheet(s.title + " style bitmaps",
-                 "Above: a window put together from the pictures. Below: every picture at its size "
-                 "(small ones also three times larger); fuchsia is see-through.",
-                 Preview(s, byName), cells);
+    return cells;
 }
 
-QImage CommonContactSheet(const std::vector<NamedPicture> &pictures, const QImage &largeIcon)
+} // namespace
+
+QImage StyleContactSheet(const StylePalette &s, const std::vector<NamedPicture> &pictures,
+                         const std::vector<NamedPicture> &twice)
 {
-    std::vector<Cell> cells;
+    QHash<QString, QImage> byName;
     for (const NamedPicture &np : pictures)
-        cells.push_back({np.name, np.image});
+        byName.insert(np.name, np.image);
+    return Sheet(
+        s.title + " style bitmaps",
+        "Above: a window put together from the pictures. Below: every picture at its size "
+        "beside its @2x twin (small ones also three times larger); fuchsia is see-through.",
+        Preview(s, byName), PairedCells(pictures, twice));
+}
+
+QImage CommonContactSheet(const std::vector<NamedPicture> &pictures,
+                          const std::vector<NamedPicture> &twice, const QImage &largeIcon)
+{
+    std::vector<Cell> cells = PairedCells(pictures, twice);
     // The small sizes are drawn for their size, not scaled down.
     for (int side : {16, 24, 32, 48})
         cells.push_back({QStringLiteral("icon %1x%1").arg(side), ProgramIcon(side)});
     cells.push_back({"icons/quorvel-marlune.png", largeIcon});
     return Sheet("Common bitmaps",
-                 "Menu check mark, message icons and the program icon; fuchsia is see-through.",
+                 "Menu check mark, message icons and the program icon, each beside its @2x twin; "
+                 "fuchsia is see-through.",
                  QImage(), cells);
 }

@@ -8,7 +8,7 @@ QImage PushButton(const StylePalette &s, State state)
 {
     QImage canvas = NewCanvas(s.button.width(), s.button.height());
     QPainter p(&canvas);
-    PaintFace(p, QRectF(canvas.rect()), s.buttonRadius, s.buttonFace[state]);
+    PaintFace(p, LogicalRect(canvas), s.buttonRadius, s.buttonFace[state]);
     p.end();
     // Opaque buttons are drawn unmasked: their corners carry the window colour.
     return s.buttonKeyed ? Keyed(canvas, s.form) : Opaque(canvas, s.form);
@@ -63,10 +63,10 @@ QImage ScrollButton(const StylePalette &s, bool top, State state)
     const QSize size = s.scrollButton;
     QImage canvas = NewCanvas(size.width(), size.height());
     QPainter p(&canvas);
-    PaintFace(p, QRectF(canvas.rect()), s.scrollRadius, s.scrollButtonFace[state]);
+    PaintFace(p, LogicalRect(canvas), s.scrollRadius, s.scrollButtonFace[state]);
     const double side = std::min(size.width(), size.height());
     QRectF box(0, 0, side, side);
-    box.moveCenter(QRectF(canvas.rect()).center() + QPointF(0, state == MouseDown ? 0.5 : 0));
+    box.moveCenter(LogicalRect(canvas).center() + QPointF(0, state == MouseDown ? 0.5 : 0));
     PaintGlyph(p, top ? Glyph::ArrowUp : Glyph::ArrowDown, box, s.arrow, 1);
     p.end();
     return Opaque(canvas, s.scrollBar);
@@ -114,7 +114,7 @@ QImage ProgressBar(const StylePalette &s, bool vertical)
     // Three equal parts: two ends and a middle that is stretched.
     QImage canvas = NewCanvas(30, 16);
     QPainter p(&canvas);
-    PaintFace(p, QRectF(canvas.rect()), 3, s.progress);
+    PaintFace(p, LogicalRect(canvas), 3, s.progress);
     p.end();
     const QImage image = Opaque(canvas, s.form);
     return vertical ? QuarterTurn(image) : image;
@@ -124,7 +124,7 @@ QImage Tab(const StylePalette &s, TabPart part)
 {
     const int w = 30;
     if (part == TabPart::Line) {
-        QImage image(w, 3, QImage::Format_RGB32);
+        QImage image = NewOpaque(w, 3);
         image.fill(s.tabActive.bottom);
         QPainter p(&image);
         p.fillRect(0, 0, w, 1, s.tabActive.border);
@@ -146,8 +146,7 @@ QImage TrackBarBar(const StylePalette &s)
 {
     QImage canvas = NewCanvas(30, 6);
     QPainter p(&canvas);
-    PaintFace(p, QRectF(canvas.rect()), 3,
-              Face{s.groove, Shade(s.groove, 60), Shade(s.groove, 100)});
+    PaintFace(p, LogicalRect(canvas), 3, Face{s.groove, Shade(s.groove, 60), Shade(s.groove, 100)});
     p.end();
     return Keyed(canvas, s.form);
 }

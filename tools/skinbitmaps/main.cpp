@@ -3,13 +3,14 @@
 //
 //   gen_skin_bitmaps [SOURCE_DIR]
 //
-// writes SOURCE_DIR/resources/bitmaps/NAME.png, SOURCE_DIR/resources/icons/
+// writes SOURCE_DIR/resources/bitmaps/NAME.png and NAME@2x.png, SOURCE_DIR/resources/icons/
 // (hicolor/<N>x<N>/apps/org.quorvel.Marlune.png for every icon size)
 // and SOURCE_DIR/docs/skins/<style>.png. SOURCE_DIR defaults to the source
 // tree the tool was built from.
 
 #include "catalogue.h"
 #include "contactsheet.h"
+#include "paintkit.h"
 #include "pictures.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QTextStream>
 
 #include <cstdlib>
+#include <utility>
 
 static bool Save(const QImage &image, const QString &path)
 {
@@ -51,21 +53,30 @@ int main(int argc, char **argv)
 
     bool ok = true;
     int count = 0;
-    auto saveAll = [&](const std::vector<NamedPicture> &pictures) {
+    // Each picture is drawn twice: NAME.png, and NAME@2x.png with every
+    // length doubled for screens of twice the density.
+    auto saveAll = [&](const std::vector<NamedPicture> &pictures, const QString &suffix) {
         for (const NamedPicture &np : pictures) {
-            ok = Save(np.image, bitmaps.filePath(np.name + ".png")) && ok;
+            ok = Save(np.image, bitmaps.filePath(np.name + suffix + ".png")) && ok;
             ++count;
         }
     };
+    auto drawBoth = [&](auto draw) {
+        SetDrawingScale(2);
+        const std::vector<NamedPicture> twice = draw();
+        SetDrawingScale(1);
+        const std::vector<NamedPicture> once = draw();
+        saveAll(once, QString());
+        saveAll(twice, QStringLiteral("@2x"));
+        return std::pair(once, twice);
+    };
     for (const StylePalette &style : BuiltInStyles()) {
-        const std::vector<NamedPicture> pictures = StylePictures(style);
-        saveAll(pictures);
-        ok = Save(StyleContactSheet(style, pictures),
+        const auto [pictures, twice] = drawBoth([&] { return StylePictures(style); });
+        ok = Save(StyleContactSheet(style, pictures, twice),
                   sheets.filePath(style.title.toLower() + ".png")) &&
              ok;
     }
-    const std::vector<NamedPicture> common = CommonPictures();
-    saveAll(common);
+    const auto [common, commonTwice] = drawBoth([] { return CommonPictures(); });
     const QImage largeIcon = ProgramIcon(256);
     ok = Save(largeIcon, icons.filePath("quorvel-marlune.png")) && ok;
     for (int side : kProgramIconSizes) {
@@ -73,7 +84,8 @@ int main(int argc, char **argv)
         ok = icons.mkpath(folder) &&
              Save(ProgramIcon(side), icons.filePath(folder + "/org.quorvel.Marlune.png")) && ok;
     }
-    ok = Save(CommonContactSheet(common, largeIcon), sheets.filePath("common.png")) && ok;
+    ok = Save(CommonContactSheet(common, commonTwice, largeIcon), sheets.filePath("common.png")) &&
+         ok;
     QTextStream(stdout) << count << " bitmaps written to " << bitmaps.path() << '\n';
     return ok ? 0 : 1;
 }

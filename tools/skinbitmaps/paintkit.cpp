@@ -6,9 +6,44 @@
 #include <algorithm>
 #include <cmath>
 
+static int gDrawingScale = 1;
+
+int DrawingScale()
+{
+    return gDrawingScale;
+}
+
+void SetDrawingScale(int scale)
+{
+    gDrawingScale = scale;
+}
+
+QRectF LogicalRect(const QImage &image)
+{
+    return QRectF(QPointF(0, 0), image.deviceIndependentSize());
+}
+
+QImage CopyLogical(const QImage &image, int x, int y, int w, int h)
+{
+    const int k = qRound(image.devicePixelRatio());
+    return image.copy(x * k, y * k, w * k, h * k);
+}
+
+static QImage Surface(int w, int h, QImage::Format format)
+{
+    QImage image(w * gDrawingScale, h * gDrawingScale, format);
+    image.setDevicePixelRatio(gDrawingScale);
+    return image;
+}
+
+QImage NewOpaque(int w, int h)
+{
+    return Surface(w, h, QImage::Format_RGB32);
+}
+
 QImage NewCanvas(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image = Surface(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -25,6 +60,7 @@ static QRgb Over(QRgb src, QRgb dst)
 QImage Opaque(const QImage &canvas, const QColor &background)
 {
     QImage bg(canvas.size(), QImage::Format_RGB32);
+    bg.setDevicePixelRatio(canvas.devicePixelRatio());
     bg.fill(background);
     return OpaqueOver(canvas, bg);
 }
@@ -36,6 +72,7 @@ QImage OpaqueOver(const QImage &canvas, const QImage &background)
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
             out.setPixel(x, y, Over(src.pixel(x, y), out.pixel(x, y)));
+    out.setDevicePixelRatio(canvas.devicePixelRatio());
     return out;
 }
 
@@ -47,6 +84,7 @@ static QImage KeyWith(const QImage &canvas, const QImage &background, int thresh
 {
     const QImage src = canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(canvas.devicePixelRatio());
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) {
             const QRgb s = src.pixel(x, y);
@@ -59,6 +97,7 @@ static QImage KeyWith(const QImage &canvas, const QImage &background, int thresh
 QImage Keyed(const QImage &canvas, const QColor &blendWith)
 {
     QImage background(canvas.size(), QImage::Format_RGB32);
+    background.setDevicePixelRatio(canvas.devicePixelRatio());
     background.fill(blendWith);
     return KeyWith(canvas, background, kKeyThreshold);
 }
@@ -70,11 +109,11 @@ QImage KeyedOver(const QImage &canvas, const QImage &background)
 
 QImage VerticalStrip(int w, int h, const QGradientStops &stops)
 {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image = NewOpaque(w, h);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, h);
     g.setStops(stops);
-    p.fillRect(image.rect(), g);
+    p.fillRect(QRect(0, 0, w, h), g);
     return image;
 }
 

@@ -23,6 +23,19 @@ struct Face
     QColor lowerTop = {}; // valid: glass look, the lower half starts at this colour
 };
 
+// Pictures are drawn in logical pixels at a drawing scale: 1 for the pictures
+// themselves, 2 for their NAME@2x twins (the same drawing on a grid twice as
+// fine, its device pixel ratio set to 2). Every surface below is made at the
+// current scale.
+int DrawingScale();
+void SetDrawingScale(int scale);
+// A picture's area in logical pixels.
+QRectF LogicalRect(const QImage &image);
+// The part of a picture at logical (x, y, w, h).
+QImage CopyLogical(const QImage &image, int x, int y, int w, int h);
+// An opaque surface of w x h logical pixels, not filled.
+QImage NewOpaque(int w, int h);
+
 // Drawing surfaces: pictures are drawn with antialiasing on a transparent canvas
 // and then flattened to opaque RGB, either onto a known background or with the
 // uncovered pixels keyed to fuchsia.

@@ -186,10 +186,11 @@ QImage TitleButton(const StylePalette &s, TitleButtonKind kind, State state)
     p.end();
     // What lies under the button: the control box sits on the left section,
     // the others on the bar's plain rows.
-    const QImage under =
-        kind == TitleButtonKind::ControlBox
-            ? TitleSection(s, TitlePart::Left).copy(s.titleLeftOffset, s.titleButtonTop, side, side)
-            : TitleRows(s, side, s.titleLeft.height()).copy(0, s.titleButtonTop, side, side);
+    const QImage under = kind == TitleButtonKind::ControlBox
+                             ? CopyLogical(TitleSection(s, TitlePart::Left), s.titleLeftOffset,
+                                           s.titleButtonTop, side, side)
+                             : CopyLogical(TitleRows(s, side, s.titleLeft.height()), 0,
+                                           s.titleButtonTop, side, side);
     // Masked buttons are keyed by their bottom-left pixel; opaque ones carry
     // the bar behind them.
     if (!s.titleButtonsKeyed)
