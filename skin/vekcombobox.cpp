@@ -29,20 +29,13 @@ void FillArrow(QPainter &canvas, int x, int y, const QColor &color)
     }
     // On a finer screen the same triangle row by row of device pixels, so
     // its slope is as fine as the screen.
-    const QPointF from = canvas.deviceTransform().map(QPointF(x, y));
-    const QPointF to = canvas.deviceTransform().map(QPointF(x + 7, y + 4));
-    const int x0 = int(std::lround(from.x())), y0 = int(std::lround(from.y()));
-    const int w = int(std::lround(to.x())) - x0, h = int(std::lround(to.y())) - y0;
-    if (w <= 0 || h <= 0)
-        return;
-    canvas.save();
-    canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QRect box = SnapToDevice(canvas, QRectF(x, y, 7, 4));
+    const int w = box.width(), h = box.height();
     const int slope = (w - 1) / 2;
     for (int row = 0; row < h; ++row) {
         const int inset = h > 1 ? int(std::lround(double(row) * slope / (h - 1))) : 0;
-        canvas.fillRect(x0 + inset, y0 + row, w - 2 * inset, 1, color);
+        FillDeviceRect(canvas, QRect(box.x() + inset, box.y() + row, w - 2 * inset, 1), color);
     }
-    canvas.restore();
 }
 
 } // namespace

@@ -41,23 +41,33 @@ QRect PicturePixels(const QImage &picture, const QRect &logical)
                  at(logical.top() + logical.height()));
 }
 
-// Draws the piece at the device pixels that dest covers: each edge of dest
-// rounded to the nearest device pixel on its own, so pieces that meet in
-// logical pixels meet in device pixels too, with no seam and no overlap at
-// any ratio. The piece is scaled to that size, smoothly where the scale is
-// not a whole number, after its mask colour is left out, so no fringe of the
-// mask colour bleeds into the edge.
+// Runs draw with the painter in the device pixels of its paint device: the
+// ratio and the world transform undone. Qt applies a widget's offset in its
+// window (or in a partial grab) after the world transform, so that offset,
+// which snapping has counted already, is taken off again.
+template <typename Draw> void InDevicePixels(QPainter &canvas, Draw draw)
+{
+    canvas.save();
+    const qreal ratio = CanvasRatio(canvas);
+    canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QPointF offset = canvas.deviceTransform().map(QPointF(0, 0));
+    canvas.translate(-offset);
+    draw();
+    canvas.restore();
+}
+
+// Draws the piece at the device pixels that dest covers (SnapToDevice), so
+// pieces that meet in logical pixels meet in device pixels too, with no seam
+// and no overlap at any ratio. The piece is scaled to that size, smoothly
+// where the scale is not a whole number; a masked piece has its mask colour
+// left out first, so no fringe of it bleeds into the edge.
 void DrawSnapped(QPainter &canvas, QImage piece, const QRect &dest)
 {
-    const QTransform toDevice = canvas.deviceTransform();
-    if (toDevice.type() > QTransform::TxScale) {
+    if (canvas.deviceTransform().type() > QTransform::TxScale) {
         canvas.drawImage(QRectF(dest), piece);
         return;
     }
-    const QRectF mapped = toDevice.mapRect(QRectF(dest));
-    const int left = int(std::lround(mapped.left())), top = int(std::lround(mapped.top()));
-    const QRect target =
-        Edges(left, top, int(std::lround(mapped.right())), int(std::lround(mapped.bottom())));
+    const QRect target = SnapToDevice(canvas, dest);
     if (target.width() <= 0 || target.height() <= 0)
         return;
     if (piece.size() != target.size()) {
@@ -68,12 +78,7 @@ void DrawSnapped(QPainter &canvas, QImage piece, const QRect &dest)
                              whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     }
     piece.setDevicePixelRatio(1);
-    canvas.save();
-    // Device coordinates: undo the ratio the painter applies itself.
-    const qreal ratio = CanvasRatio(canvas);
-    canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    canvas.drawImage(target.topLeft(), piece);
-    canvas.restore();
+    InDevicePixels(canvas, [&] { canvas.drawImage(target.topLeft(), piece); });
 }
 
 // Copies the source piece 1:1 (a corner) or stretched (an edge, the middle)
@@ -134,6 +139,18 @@ void FrameRect(QPainter &canvas, const QRect &r, const QColor &color)
 }
 
 } // namespace
+
+QRect SnapToDevice(const QPainter &canvas, const QRectF &logical)
+{
+    const QRectF mapped = canvas.deviceTransform().mapRect(logical);
+    return Edges(int(std::lround(mapped.left())), int(std::lround(mapped.top())),
+                 int(std::lround(mapped.right())), int(std::lround(mapped.bottom())));
+}
+
+void FillDeviceRect(QPainter &canvas, const QRect &device, const QColor &color)
+{
+    InDevicePixels(canvas, [&] { canvas.fillRect(device, color); });
+}
 
 QImage MaskedImage(const QImage &bitmap, TColor maskColor)
 {

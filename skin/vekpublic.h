@@ -34,6 +34,12 @@ void TileDraw(QPainter &canvas, const QImage &picture, const QRect &r);
 void DrawPicture(QPainter &canvas, const QRect &dest, const QImage &picture,
                  const QRect &source = QRect(), bool masked = false,
                  TColor maskColor = vekTransparentColor);
+// The device pixels a logical rectangle covers on the canvas (the canvas's
+// ratio and transform applied), each edge rounded to the nearest device
+// pixel on its own; the canvas's transform is at most a scale and a move.
+QRect SnapToDevice(const QPainter &canvas, const QRectF &logical);
+// Fills a rectangle given in the canvas's device pixels.
+void FillDeviceRect(QPainter &canvas, const QRect &device, const QColor &color);
 // Paints the control's parent's background (what lies under the control)
 // into the canvas, in the control's coordinates.
 void DoTrans(QPainter &canvas, QWidget *control);

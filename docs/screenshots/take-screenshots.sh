@@ -41,11 +41,13 @@ cd "$WORK"
 PID=$!
 MAIN=$(wait_window '^Quorvel Marlune v1.10$')
 xdotool mousemove --window "$MAIN" "$(px 99)" "$(px 181)" click 1
-OPEN=$(wait_window '^Open$')
+# Qt's own dialogs speak Chinese: the open dialog is "打开".
+OPEN=$(wait_window '^打开$')
 xdotool mousemove --window "$OPEN" 200 200
+xdotool windowfocus --sync "$OPEN" 2>/dev/null || true
 xdotool type --delay 20 '"chapter1.txt" "notes.txt"'
 xdotool key Return
-for _ in $(seq 100); do xdotool search --name '^Open$' >/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do xdotool search --name '^打开$' >/dev/null || break; sleep 0.1; done
 xdotool mousemove "$(px 900)" "$(px 700)"
 sleep 0.5
 import -window "$MAIN" "$OUT/main-window$SUFFIX.png"

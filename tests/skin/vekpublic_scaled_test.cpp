@@ -63,6 +63,14 @@ struct TStyledWindow
     TvekForm *frame;
 };
 
+// The combo box with its drop-down button's rectangle in reach.
+class TComboBox : public TvekComboBox
+{
+public:
+    using TvekComboBox::TvekComboBox;
+    using TvekCustomComboBox::DropDownButtonRect;
+};
+
 class ScaledStyle : public ::testing::TestWithParam<TvekUIStyle>
 {
 protected:
@@ -138,7 +146,7 @@ TEST_P(ScaledStyle, ScrollBarArrowsAndThumb)
 TEST_P(ScaledStyle, ComboBoxButton)
 {
     TStyledWindow window(GetParam());
-    auto *combo = new TvekComboBox(window.frame);
+    auto *combo = new TComboBox(window.frame);
     combo->SetUIStyle(GetParam());
     combo->setGeometry(20, 120, 150, 21);
     combo->show();
