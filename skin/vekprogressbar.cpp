@@ -202,10 +202,14 @@ void TvekProgressBar::DrawDone(QPainter &canvas) const
     }
     QImage picture = FBarImage.convertToFormat(QImage::Format_ARGB32);
     RoundPicture3(picture);
-    QImage strip(FDoneRect.height(), FDoneRect.width(), QImage::Format_ARGB32);
+    // The strip at the picture's own density, measured in logical pixels.
+    const qreal k = picture.devicePixelRatio();
+    QImage strip(FDoneRect.size().transposed() * k, QImage::Format_ARGB32);
+    strip.setDevicePixelRatio(k);
     strip.fill(Qt::transparent);
     QPainter stripCanvas(&strip);
-    SpitDrawHorizontal(picture, stripCanvas, strip.rect(), false);
+    SpitDrawHorizontal(picture, stripCanvas, QRect(QPoint(0, 0), FDoneRect.size().transposed()),
+                       false);
     stripCanvas.end();
     RoundPicture(strip);
     canvas.drawImage(FDoneRect.topLeft(), strip);
@@ -213,7 +217,10 @@ void TvekProgressBar::DrawDone(QPainter &canvas) const
 
 void TvekProgressBar::paintEvent(QPaintEvent *)
 {
-    QImage buffer(size(), QImage::Format_ARGB32_Premultiplied);
+    // At the screen's density, so the bar's picture keeps its detail.
+    const qreal ratio = devicePixelRatioF();
+    QImage buffer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    buffer.setDevicePixelRatio(ratio);
     QPainter canvas(&buffer);
     canvas.fillRect(rect(), ToQColor(FColor));
     DrawDone(canvas);

@@ -51,8 +51,8 @@ void DrawButtonPiece(QPainter &canvas, const QImage &picture, const QRect &r, bo
 
 // The program's icon for 16 x 16 logical pixels at the given density: the
 // 32-pixel drawing as it is where 16 logical pixels are 32 device pixels,
-// else scaled smoothly from the nearest finer drawing. Read with its alpha
-// channel: the bitmap loader flattens pictures to opaque colour.
+// else scaled smoothly from the nearest finer drawing. Fuchsia is left out
+// before scaling, so no pink fringe is blended into the edge.
 QImage AppIcon(qreal ratio)
 {
     static QHash<int, QImage> icons;
@@ -60,11 +60,11 @@ QImage AppIcon(qreal ratio)
     const auto it = icons.constFind(side);
     if (it != icons.constEnd())
         return *it;
-    const QString name = side > 32 ? QStringLiteral("MAINICON@2x") : QStringLiteral("MAINICON");
-    QImage image(QStringLiteral(":/bitmaps/%1.png").arg(name));
-    if (image.isNull() && HasBitmapResource(QStringLiteral("MAINICON")))
-        image = MaskedImage(LoadBitmapResource(QStringLiteral("MAINICON"), 1));
+    QImage image;
+    if (HasBitmapResource(QStringLiteral("MAINICON")))
+        image = MaskedImage(LoadBitmapResource(QStringLiteral("MAINICON"), side > 32 ? 2 : 1));
     if (!image.isNull()) {
+        image.setDevicePixelRatio(1);
         if (image.size() != QSize(side, side))
             image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(side / 16.0);

@@ -222,3 +222,33 @@ TEST(ScaledPictures, RoundPictureKeepsTheRatio)
 }
 
 } // namespace
+
+namespace {
+
+// The caption's application icon is the 32-pixel drawing where 16 logical
+// pixels are 32 device pixels, not the 16-pixel icon doubled.
+TEST(ScaledPictures, CaptionIconIsDrawnForItsDeviceSize)
+{
+    TStyledWindow window(TvekUIStyle::DeepBlue);
+    TvekTitleBar *bar = window.frame->TitleBar();
+    bar->SetDrawAppIcon(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.host));
+    const QRect box = bar->ButtonRects().front();
+    const QImage icon = GrabPart(bar, QRect(box.x() + 3, box.y(), 16, 16));
+    EXPECT_TRUE(NotDoubled(icon));
+    // Where the 32-pixel drawing is opaque, the grab shows it pixel for pixel.
+    const QImage drawn(QStringLiteral(":/bitmaps/MAINICON.png"));
+    ASSERT_EQ(drawn.size(), QSize(32, 32));
+    int same = 0, opaque = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if ((drawn.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
+                continue;
+            ++opaque;
+            same += (icon.pixel(x, y) & 0xFFFFFF) == (drawn.pixel(x, y) & 0xFFFFFF);
+        }
+    EXPECT_GT(opaque, 200);
+    EXPECT_GT(same, opaque * 9 / 10);
+}
+
+} // namespace
