@@ -54,6 +54,23 @@ bool OneColour(const QImage &image, QPoint from, QPoint to)
     return true;
 }
 
+// The scale factor this run expects (QM_EXPECT_SCALE), 0 when none is set.
+double ExpectedScale()
+{
+    const QByteArray expected = qgetenv("QM_EXPECT_SCALE");
+    return expected.isEmpty() ? 0 : expected.toDouble();
+}
+
+// The window grabbed at the factor: the factor times its logical size in
+// device pixels, give or take one.
+QImage GrabbedAtScale(QWidget &window, double scale)
+{
+    const QImage image = window.grab().toImage();
+    EXPECT_NEAR(image.width(), window.width() * scale, 1);
+    EXPECT_NEAR(image.height(), window.height() * scale, 1);
+    return image;
+}
+
 int Device(int logical, double scale)
 {
     return int(std::lround(logical * scale));
@@ -72,18 +89,14 @@ TEST(DesktopEnvironment, ThePlainBoxButtonsAreInChinese)
 // stay unbroken lines of one colour.
 TEST(DesktopEnvironment, ScaleFactorsAreHonouredAndTheFrameHasNoSeams)
 {
-    const QByteArray expected = qgetenv("QM_EXPECT_SCALE");
-    if (expected.isEmpty())
+    const double scale = ExpectedScale();
+    if (scale == 0)
         GTEST_SKIP() << "QM_EXPECT_SCALE is not set";
-    const double scale = expected.toDouble();
-
     TForm1 form;
     form.Show();
     EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), scale);
     EXPECT_EQ(form.size(), QSize(720, 328));
-    const QImage image = form.grab().toImage();
-    EXPECT_NEAR(image.width(), 720 * scale, 1);
-    EXPECT_NEAR(image.height(), 328 * scale, 1);
+    const QImage image = GrabbedAtScale(form, scale);
 
     const auto *bar = form.findChild<TvekTitleBar *>();
     ASSERT_NE(bar, nullptr);
@@ -105,11 +118,9 @@ TEST(DesktopEnvironment, ScaleFactorsAreHonouredAndTheFrameHasNoSeams)
 // manager offscreen) at the factor: the window follows and paints.
 TEST(DesktopEnvironment, ScaleFactorsAndAResizeByTheBorder)
 {
-    const QByteArray expected = qgetenv("QM_EXPECT_SCALE");
-    if (expected.isEmpty())
+    const double scale = ExpectedScale();
+    if (scale == 0)
         GTEST_SKIP() << "QM_EXPECT_SCALE is not set";
-    const double scale = expected.toDouble();
-
     TForm1 form;
     form.Show();
     const QPoint corner(719, 327);
@@ -117,9 +128,7 @@ TEST(DesktopEnvironment, ScaleFactorsAndAResizeByTheBorder)
     SendMouse(&form, QEvent::MouseMove, corner + QPoint(40, 30));
     SendMouse(&form, QEvent::MouseButtonRelease, corner + QPoint(40, 30));
     EXPECT_EQ(form.size(), QSize(760, 358));
-    const QImage image = form.grab().toImage();
-    EXPECT_NEAR(image.width(), 760 * scale, 1);
-    EXPECT_NEAR(image.height(), 358 * scale, 1);
+    const QImage image = GrabbedAtScale(form, scale);
     const int w = image.width(), h = image.height();
     EXPECT_TRUE(OneColour(image, QPoint(0, h - 1), QPoint(w - 1, h - 1))) << "bottom border";
 }

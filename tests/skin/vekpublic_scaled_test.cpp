@@ -63,6 +63,16 @@ struct TStyledWindow
     TvekForm *frame;
 };
 
+// A control of the style placed on the window and shown.
+template <typename T> T *Place(TStyledWindow &window, TvekUIStyle style, const QRect &r)
+{
+    auto *control = new T(window.frame);
+    control->SetUIStyle(style);
+    control->setGeometry(r);
+    control->show();
+    return control;
+}
+
 // The combo box with its drop-down button's rectangle in reach.
 class TComboBox : public TvekComboBox
 {
@@ -95,10 +105,7 @@ TEST_P(ScaledStyle, TitleBarSectionsAndButtons)
 TEST_P(ScaledStyle, PushButtonInEachState)
 {
     TStyledWindow window(GetParam());
-    auto *button = new TvekButton(window.frame);
-    button->SetUIStyle(GetParam());
-    button->setGeometry(20, 60, 90, 30);
-    button->show();
+    auto *button = Place<TvekButton>(window, GetParam(), QRect(20, 60, 90, 30));
     EXPECT_TRUE(NotDoubled(GrabPart(button, button->rect()))) << "normal";
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(button, &enter);
@@ -113,28 +120,19 @@ TEST_P(ScaledStyle, PushButtonInEachState)
 TEST_P(ScaledStyle, CheckBoxAndRadioButton)
 {
     TStyledWindow window(GetParam());
-    auto *check = new TvekCheckBox(window.frame);
-    check->SetUIStyle(GetParam());
+    auto *check = Place<TvekCheckBox>(window, GetParam(), QRect(20, 60, 120, 20));
     check->SetChecked(true);
-    check->setGeometry(20, 60, 120, 20);
-    auto *radio = new TvekRadioButton(window.frame);
-    radio->SetUIStyle(GetParam());
+    auto *radio = Place<TvekRadioButton>(window, GetParam(), QRect(20, 90, 120, 20));
     radio->SetChecked(true);
-    radio->setGeometry(20, 90, 120, 20);
     for (TvekCustomButtonEx *box :
-         {static_cast<TvekCustomButtonEx *>(check), static_cast<TvekCustomButtonEx *>(radio)}) {
-        box->show();
+         {static_cast<TvekCustomButtonEx *>(check), static_cast<TvekCustomButtonEx *>(radio)})
         EXPECT_TRUE(NotDoubled(GrabPart(box, box->CheckRect()))) << box->metaObject()->className();
-    }
 }
 
 TEST_P(ScaledStyle, ScrollBarArrowsAndThumb)
 {
     TStyledWindow window(GetParam());
-    auto *bar = new TvekScrollBar(window.frame);
-    bar->SetUIStyle(GetParam());
-    bar->setGeometry(300, 40, 17, 200);
-    bar->show();
+    auto *bar = Place<TvekScrollBar>(window, GetParam(), QRect(300, 40, 17, 200));
     for (QWidget *arrow :
          {static_cast<QWidget *>(bar->TopButton()), static_cast<QWidget *>(bar->BottomButton())})
         EXPECT_TRUE(NotDoubled(GrabPart(arrow, arrow->rect()))) << "arrow";
@@ -146,10 +144,7 @@ TEST_P(ScaledStyle, ScrollBarArrowsAndThumb)
 TEST_P(ScaledStyle, ComboBoxButton)
 {
     TStyledWindow window(GetParam());
-    auto *combo = new TComboBox(window.frame);
-    combo->SetUIStyle(GetParam());
-    combo->setGeometry(20, 120, 150, 21);
-    combo->show();
+    auto *combo = Place<TComboBox>(window, GetParam(), QRect(20, 120, 150, 21));
     EXPECT_TRUE(NotDoubled(GrabPart(combo, combo->DropDownButtonRect())));
 }
 
