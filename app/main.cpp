@@ -2,6 +2,7 @@
 #include "filedrop.h"
 #include "firstpaint.h"
 #include "morefont.h"
+#include "singlewindow.h"
 #include "startuparguments.h"
 #include "tapplication.h"
 #include "unit1.h"
@@ -19,6 +20,7 @@ namespace {
 // The id the desktop knows the program by: its desktop file and, under
 // Wayland, its windows' app id.
 const QString kApplicationId = QStringLiteral("org.quorvel.Marlune");
+const QString kWindowClass = QStringLiteral("quorvel-marlune");
 
 void ShowEscapedException(const std::exception &e)
 {
@@ -79,31 +81,44 @@ QStringList StartupFiles(const QStringList &files)
 // exception was shown.
 int main(int argc, char **argv)
 {
-    // Help and the version are answered before anything needs a display;
-    // Qt's own options are taken out by the application object.
-    const TStartupArguments early = ParseStartupArguments(ArgumentsOf(argc, argv));
-    if (early.Action == TStartupArguments::TAction::Help ||
-        early.Action == TStartupArguments::TAction::Version)
-        return AnswerWithoutWindow(early);
+    // Help, the version and usage errors are answered before anything needs
+    // a display; Qt's own options are left to the application object.
+    const QStringList commandLine = ArgumentsOf(argc, argv);
+    const TStartupArguments early = ParseStartupArguments(WithoutQtOptions(commandLine));
+    if (const int status = AnswerWithoutWindow(early); status >= 0)
+        return status;
     QGuiApplication::setDesktopFileName(kApplicationId);
+    // The class of the windows' WM_CLASS, which the desktop entry's
+    // StartupWMClass names, whatever the executable is called.
+    QCoreApplication::setApplicationName(kWindowClass);
     try {
         TApplication application(argc, argv);
         const TStartupArguments arguments =
             ParseStartupArguments(QCoreApplication::arguments().mid(1));
         if (const int status = AnswerWithoutWindow(arguments); status >= 0)
             return status;
+        // A window of this user on this display takes the files instead.
+        const QStringList files = StartupFiles(arguments.Files);
+        TSingleWindow singleWindow(TSingleWindow::DisplayOfThisProcess(
+            QGuiApplication::platformName(),
+            QtOptionValue(commandLine, QStringLiteral("-display"))));
+        if (singleWindow.HandOver(files))
+            return EXIT_SUCCESS;
         application.setWindowIcon(ProgramWindowIcon());
         InstallVekAccessibility();
         try {
             TForm1 form1;
             Form1 = &form1;
-            form1.vekListBox1->addItems(StartupFiles(arguments.Files));
+            form1.vekListBox1->addItems(files);
             Tfm_morefont morefont;
             fm_morefont = &morefont;
             form1.SetTextSizeDialog(&morefont);
+            singleWindow.SetOpenHandler(
+                [&form1](const QStringList &paths) { form1.OpenFiles(TextFilesOf(paths)); });
             ReportFirstPaint(&form1);
             form1.Show();
             application.exec();
+            singleWindow.SetOpenHandler([](const QStringList &) {});
             fm_morefont = nullptr;
             Form1 = nullptr;
         } catch (const std::exception &e) {

@@ -20,5 +20,15 @@ struct TStartupArguments
 // where a display is in use.
 TStartupArguments ParseStartupArguments(const QStringList &arguments);
 
+// The arguments without the options that Qt's application object takes for
+// itself (-platform NAME, -display NAME, -style=NAME, …, also written with
+// two dashes), so that the command line can be read before there is a
+// display.
+QStringList WithoutQtOptions(const QStringList &arguments);
+
+// The value of one of Qt's options that take a value ("-display" for
+// "-display :1" or "--display :1"); empty when it is not given.
+QString QtOptionValue(const QStringList &arguments, const QString &option);
+
 // The text of "--help", ending in a line end.
 QString StartupUsageText();

@@ -22,6 +22,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -265,8 +268,10 @@ void TForm1::SetTextSizeDialog(TTextSizeSettings *dialog)
 void TForm1::SetTabOrder()
 {
     const QList<QWidget *> order = {
-        vekButton1,   vekListBox1, vekButton2, vekButton3, vekCheckBox1, vekCheckBox2, vekCheckBox3,
-        vekCheckBox4, vekButton4,  vekButton5, vekButton6, vekButton7,   vekButton8,   vekButton9};
+        vekButton1, vekListBox1, vekButton2, vekButton3, vekCheckBox1, vekCheckBox2, vekCheckBox3,
+        vekCheckBox4, vekButton4, vekButton5, vekButton6, vekButton7, vekButton8, vekButton9,
+        // The link comes last, after the controls of the designed order.
+        vekURLLabel1};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -315,8 +320,28 @@ void TForm1::vekButton2Click(QObject *)
     FRun = &run;
     run.Run(items, ReadOptions());
     FRun = nullptr;
+    vekListBox1->addItems(std::exchange(FOpenedDuringRun, {}));
     if (FCloseAfterRun)
         Close();
+}
+
+// The run works on a copy of the list, but the list stays as it was while
+// the run lasts: what is opened meanwhile joins it afterwards.
+void TForm1::OpenFiles(const QStringList &texts)
+{
+    if (FRun)
+        FOpenedDuringRun << texts;
+    else
+        vekListBox1->addItems(texts);
+    RaiseWindow();
+}
+
+void TForm1::RaiseWindow()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

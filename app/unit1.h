@@ -64,6 +64,11 @@ public:
     void vekButton8Click(QObject *Sender);
     void vekButton9Click(QObject *Sender);
 
+    // Texts the desktop opens with the running program: appended to the list
+    // in the given order (kept until a run under way has ended), and the
+    // window raised. None only raises it.
+    void OpenFiles(const QStringList &texts);
+
     // The options of one run: this window's four check boxes and Label1, and
     // the five options of the text-size dialog.
     ConversionOptions ReadOptions() const;
@@ -90,10 +95,12 @@ private:
     void CreateDialogs();
     void SetTabOrder();
     void ShowMessage(const QString &text, TvekIconType iconType, const QString &caption);
+    void RaiseWindow();
 
     TTextSizeSettings *FTextSizeDialog = nullptr;
     TConvertRun *FRun = nullptr; // the batch run under way
     bool FCloseAfterRun = false;
+    QStringList FOpenedDuringRun; // texts opened while the run went on
 };
 
 // The main window, created first at start-up; the program's name for it,

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Sets up (installs what is missing), builds, and starts the program.
+# Sets up what the program needs (installs what is missing), builds only the
+# program, txt2htm and the help, and starts the program with the arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-if [ -x build/quorvel-marlune ]; then
-  exec build/quorvel-marlune "$@"
-fi
-exec build/txt2htm --help
+scripts/setup.sh --run
+exec build/quorvel-marlune "$@"

@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
 # Installs what the project needs on Debian 12 (only the missing packages),
 # then configures and builds into build/.
+# Usage: setup.sh          everything: tests, benchmarks, packaging checks
+#        setup.sh --run    only what scripts/run.sh starts: the program,
+#                          txt2htm and the help (scripts/test.sh builds the rest)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
-  xvfb xdotool x11-utils imagemagick fp-utils ccache
-  # desktop: a window manager, the accessibility bridge, Qt's translations, Wayland
+MODE=${1:-all}
+
+# To build and run the program.
+RUN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-wayland
+  fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fp-utils xdg-utils
+)
+# To test it, measure it and check the package.
+TEST_PACKAGES=(
+  clang-format libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool x11-utils imagemagick
+  # desktop: a window manager, the accessibility bridge, launching by the desktop entry, Wayland
   openbox dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
-  qt6-translations-l10n qt6-wayland weston xdg-utils
+  libglib2.0-bin weston
   # packaging checks
   appstream desktop-file-utils lintian man-db dpkg-dev file bash-completion
   # HTML5 pages: the Nu validator runs on Java (from npm), Chromium renders them
   default-jre-headless npm chromium python3
 )
+
+PACKAGES=("${RUN_PACKAGES[@]}")
+[ "$MODE" = --run ] || PACKAGES+=("${TEST_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -31,6 +43,16 @@ if ((${#missing[@]})); then
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+if [ "$MODE" = --run ]; then
+  # The tests stay configured where GoogleTest is there; they are not built.
+  testing=()
+  dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed" ||
+    testing=(-DBUILD_TESTING=OFF)
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}"
+  cmake --build build --parallel "$(nproc)" --target programs
+  exit 0
+fi
+
 # The W3C Nu validator for the HTML5 pages' test, at a fixed version, in the
 # project's own (untracked) .cache folder.
 VNU_VERSION=26.10.12
@@ -42,5 +64,5 @@ if [ ! -f "$VNU_DIR/node_modules/vnu-jar/build/dist/vnu.jar" ] ||
     "vnu-jar@$VNU_VERSION"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build --parallel "$(nproc)"

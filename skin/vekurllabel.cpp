@@ -3,11 +3,16 @@
 #include "dialogservices.h"
 #include "vekpublic.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
 
 TvekURLLabel::TvekURLLabel(QWidget *owner) : QLabel(owner)
 {
     setTextFormat(Qt::PlainText);
+    // Reached with Tab, not taken by a click: the mouse opens it at once.
+    setFocusPolicy(Qt::TabFocus);
     // Only the underline is the label's own; the rest follows the parent.
     QFont underlined;
     underlined.setUnderline(true);
@@ -162,6 +167,41 @@ void TvekURLLabel::mouseMoveEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     if (OnMouseMove)
         OnMouseMove(this, Qt::NoButton, event->modifiers(), p.x(), p.y());
+}
+
+// Return and Space open the link as a click does.
+void TvekURLLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            Click();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+// The caption as the framework's label draws it, with the focus mark over it
+// while the label has the keyboard focus.
+void TvekURLLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Every other pixel from the top left corner, as the classic focus rectangle.
+    const QRect r = FocusRect();
+    QPolygon dots;
+    for (int x = r.left(); x <= r.right(); x += 2)
+        dots << QPoint(x, r.top()) << QPoint(x, r.bottom());
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        dots << QPoint(r.left(), y) << QPoint(r.right(), y);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawPoints(dots);
 }
 
 // A new font (set here or inherited) resizes an auto-sized label.

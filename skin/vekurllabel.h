@@ -17,7 +17,8 @@ using TMouseEvent = std::function<void(QObject *sender, Qt::MouseButton button,
 
 // A label that behaves like a link: its caption underlined in the link
 // colour, the hover colour while the pointer is over it, the hand cursor, and
-// a click opens its address with the desktop's handler.
+// a click opens its address with the desktop's handler. It is also a tab
+// stop: focused it shows a dotted focus mark, and Return or Space open it.
 class TvekURLLabel : public QLabel, public TvekStyled
 {
     Q_OBJECT
@@ -75,6 +76,9 @@ public:
     // Opens the address when it is not blank, then raises OnClick.
     virtual void Click();
 
+    // Where the focus mark is drawn: a dotted frame along the label's edge.
+    QRect FocusRect() const { return rect(); }
+
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseMove;
@@ -87,6 +91,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void UpdateBackground();

@@ -185,3 +185,31 @@ TEST_F(ConvertRunTest, TheMainWindowIgnoresInputWhileTheRunLasts)
                       form.vekButton3->rect().center());
     EXPECT_EQ(form.vekListBox1->count(), 0);
 }
+
+// Texts opened from the desktop while the run lasts join the list when it has
+// ended, after those that were there, in the order they came; opened with no
+// run they join at once.
+TEST_F(ConvertRunTest, TextsOpenedDuringTheRunJoinTheListAfterIt)
+{
+    const QString big = WriteText("big.txt", kBigText);
+    form.vekListBox1->addItem(big);
+    const QString a = WriteText("a.txt", "a\n");
+    const QString b = WriteText("b.txt", "b\n");
+    const QString c = WriteText("c.txt", "c\n");
+    int countDuringRun = -1;
+    Convert([&](TfrmProgress *progress) {
+        form.OpenFiles({a, b});
+        form.OpenFiles({c});
+        countDuringRun = form.vekListBox1->count();
+        progress->Close();
+        return true;
+    });
+    EXPECT_EQ(countDuringRun, 1) << "the list stays as it was while the run lasts";
+    QStringList items;
+    for (int i = 0; i < form.vekListBox1->count(); ++i)
+        items << form.vekListBox1->item(i)->text();
+    EXPECT_EQ(items, (QStringList{big, a, b, c}));
+    form.OpenFiles({a});
+    EXPECT_EQ(form.vekListBox1->count(), 5);
+    EXPECT_EQ(form.vekListBox1->item(4)->text(), a);
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line of the program with real X: two texts named on it are in
-# the list at start-up (converting gives both pages), and help and the version
-# answer on standard output with no display at all.
+# the list at start-up (converting gives both pages), Qt's own options work,
+# and help, the version and usage errors answer with no display at all.
 # Usage (under an X server, e.g. xvfb-run -a): e2e_arguments.sh PROGRAM
 set -euo pipefail
 
@@ -19,12 +19,29 @@ status=0
 QT_QPA_PLATFORM=offscreen "$PROGRAM" --bogus >/dev/null 2>"$WORK/bogus.err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option exited with $status"
 grep -q "^Try 'quorvel-marlune --help'.$" "$WORK/bogus.err" || fail "no hint after a usage error"
+# Without a display an unknown option is still a usage error, also beside
+# Qt's own options, which are not.
+for args in "--bogus" "-platform xcb --bogus" "--display :99 -name qm --bogus a.txt"; do
+    status=0
+    # shellcheck disable=SC2086 # the options are split on purpose
+    no_display $args >/dev/null 2>"$WORK/bogus.err" || status=$?
+    [ "$status" -eq 2 ] || fail "'$args' without a display exited with $status"
+    grep -q "^quorvel-marlune: unknown option '--bogus'$" "$WORK/bogus.err" ||
+        fail "'$args' without a display said: $(cat "$WORK/bogus.err")"
+done
 
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
 printf 'First\n' >"$WORK/a.txt"
 printf 'Second\n' >"$WORK/b.txt"
 cd "$WORK"
-start_program a.txt b.txt
+# Qt's options still work: the display, and the X11 instance name of
+# WM_CLASS (its class stays the program's).
+env -u DISPLAY "$PROGRAM" -display "$DISPLAY" -name qm-instance a.txt b.txt >"$WORK/program.log" 2>&1 &
+PID=$!
+MAIN=$(wait_window '^Quorvel Marlune v1.10$' --onlyvisible)
+[ -n "$MAIN" ] || fail "the main window did not appear with -display"
+xdotool search --classname '^qm-instance$' | grep -qx "$MAIN" || fail "-name did not name the instance"
+xdotool search --class '^quorvel-marlune$' | grep -qx "$MAIN" || fail "WM_CLASS class is not quorvel-marlune"
 
 # "转换为htm文件" at (303, 168), 89 x 27, on the panel at (1, 0).
 xdotool mousemove --window "$MAIN" 348 181 click 1

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -169,4 +170,26 @@ TEST(StartupArguments, HelpVersionFilesAndUsageErrors)
         EXPECT_EQ(parsed.Files, c.Files) << where;
         EXPECT_EQ(parsed.BadArgument, c.BadArgument) << where;
     }
+}
+
+// Qt's options are recognised before there is a display, so that an unknown
+// option of the program's own is a usage error without one.
+TEST(StartupArguments, QtOptionsAreTakenOutBeforeTheDisplay)
+{
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"-platform", "offscreen", "a.txt"}, {"a.txt"}},
+        {{"--platform", "xcb", "-display", ":1", "b.txt"}, {"b.txt"}},
+        {{"-style=Fusion", "-reverse", "-name", "x", "--bogus"}, {"--bogus"}},
+        {{"-qwindowtitle", "T", "-stylesheet=s.qss", "-nograb"}, {}},
+        // A value-taking option at the end takes nothing; "--" ends Qt's too.
+        {{"a.txt", "-platform"}, {"a.txt", "-platform"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-platformx", "-"}, {"-platformx", "-"}},
+    };
+    for (const auto &[arguments, rest] : cases)
+        EXPECT_EQ(WithoutQtOptions(arguments), rest) << arguments.join(' ').toStdString();
+    const TStartupArguments bogus =
+        ParseStartupArguments(WithoutQtOptions({"-platform", "offscreen", "--bogus"}));
+    EXPECT_EQ(bogus.Action, TStartupArguments::TAction::UsageError);
+    EXPECT_EQ(bogus.BadArgument, QStringLiteral("--bogus"));
 }

@@ -145,6 +145,15 @@ TEST_F(LayoutTest, MainWindowTabOrder)
                            "vekButton5", "vekButton6", "vekButton7", "vekButton8", "vekButton9"}));
 }
 
+// The link label is a tab stop after the designed order, and Tab from it
+// comes round to the first control again.
+TEST_F(LayoutTest, TheLinkLabelIsTheLastTabStop)
+{
+    const QStringList order = TabOrder(form.vekButton1, 16);
+    ASSERT_EQ(order.size(), 15);
+    EXPECT_EQ(order.mid(13), (QStringList{"vekButton9", "vekURLLabel1"}));
+}
+
 TEST_F(LayoutTest, DialogAndItsControlsHaveTheirDesignedSizes)
 {
     EXPECT_EQ(morefont.windowTitle(), QStringLiteral("对文本大小进行详细设置"));

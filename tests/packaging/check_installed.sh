@@ -22,12 +22,37 @@ grep -qx 'Exec=quorvel-marlune %F' "$USR/share/applications/$ID.desktop" || fail
 grep -qx 'MimeType=text/plain;' "$USR/share/applications/$ID.desktop" || fail "no MimeType"
 grep -qx "Icon=$ID" "$USR/share/applications/$ID.desktop" || fail "wrong Icon"
 
-appstreamcli validate --no-net "$USR/share/metainfo/$ID.metainfo.xml" || fail "appstreamcli validate"
+grep -qx 'StartupWMClass=quorvel-marlune' "$USR/share/applications/$ID.desktop" ||
+    fail "StartupWMClass is not the windows' class quorvel-marlune"
+
+# D-Bus activation: the entry says so, and the session bus finds a service of
+# the same name that starts the installed program.
+grep -qx 'DBusActivatable=true' "$USR/share/applications/$ID.desktop" || fail "not DBusActivatable"
+SERVICE="$USR/share/dbus-1/services/$ID.service"
+[ -f "$SERVICE" ] || fail "no session-bus service $ID.service"
+grep -qx "Name=$ID" "$SERVICE" || fail "the service is not named $ID"
+grep -qx "Exec=/usr/bin/quorvel-marlune --gapplication-service" "$SERVICE" ||
+    fail "the service starts: $(grep Exec= "$SERVICE")"
+
+METAINFO="$USR/share/metainfo/$ID.metainfo.xml"
+appstreamcli validate --no-net "$METAINFO" || fail "appstreamcli validate"
+# No address that could fail to resolve: the metainfo names none (its XML
+# namespace is no address), so the full validation has nothing to fetch.
+addresses=$(grep -o 'https\?://[^"<[:space:]]*' "$METAINFO" || true)
+[ -z "$addresses" ] || fail "the metainfo ships addresses: $addresses"
+appstreamcli validate "$METAINFO" || fail "appstreamcli validate (with network checks)"
 VERSION=$("$USR/bin/quorvel-marlune" --version | sed -n 's/^quorvel-marlune //p')
 [ -n "$VERSION" ] || fail "quorvel-marlune --version says nothing"
 grep -q "<release version=\"$VERSION\"" "$USR/share/metainfo/$ID.metainfo.xml" ||
     fail "the metainfo has no release $VERSION"
 [ "$("$USR/bin/txt2htm" --version)" = "txt2htm $VERSION" ] || fail "txt2htm has another version"
+# An unknown option is a usage error also where there is no display.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$USR/bin/quorvel-marlune" --bogus \
+    >/dev/null 2>"$ROOT/bogus.err" || status=$?
+[ "$status" -eq 2 ] || fail "--bogus without a display exited with $status"
+grep -qx "quorvel-marlune: unknown option '--bogus'" "$ROOT/bogus.err" ||
+    fail "--bogus without a display said: $(cat "$ROOT/bogus.err")"
 
 # Man pages: gzipped without a time stamp, rendered by man without a warning.
 for page in quorvel-marlune txt2htm; do

@@ -5,7 +5,10 @@
 #include "vekform.h"
 #include "vekurllabel.h"
 
+#include <QKeyEvent>
 #include <QTest>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,48 @@ TEST_F(URLLabelTest, ReleaseOutsideDoesNotClick)
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, 3));
     EXPECT_TRUE(events.isEmpty());
     EXPECT_TRUE(dialogs.opened.isEmpty());
+}
+
+// The keyboard reaches the link too: Tab stops on it (a click does not take
+// the focus), Return, Enter and Space open it, other keys do nothing.
+TEST_F(URLLabelTest, ReturnAndSpaceOpenTheFocusedLink)
+{
+    EXPECT_EQ(label->focusPolicy(), Qt::TabFocus);
+    label->SetURL(QStringLiteral("http://example.org/"));
+    label->setFocus();
+    ASSERT_TRUE(label->hasFocus());
+    const std::pair<Qt::Key, bool> keys[] = {
+        {Qt::Key_Return, true}, {Qt::Key_Enter, true},   {Qt::Key_Space, true},
+        {Qt::Key_A, false},     {Qt::Key_Escape, false},
+    };
+    for (const auto &[key, opens] : keys) {
+        events.clear();
+        dialogs.opened.clear();
+        QTest::keyClick(label, key);
+        EXPECT_EQ(events, opens ? QStringList{"click"} : QStringList{}) << key;
+        EXPECT_EQ(dialogs.opened.size(), opens ? 1 : 0) << key;
+    }
+    QTest::keyPress(label, Qt::Key_Space, {}, -1);
+    events.clear();
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, {}, QStringLiteral(" "), true);
+    QApplication::sendEvent(label, &repeat);
+    EXPECT_TRUE(events.isEmpty()) << "a held key opens the link once";
+}
+
+// Focused, a dotted frame in the link colour runs along the label's edge;
+// the caption inside stays as it was.
+TEST_F(URLLabelTest, FocusMarkIsADottedFrameAlongTheEdge)
+{
+    const QImage plain = Grab(label);
+    label->setFocus();
+    ASSERT_TRUE(label->hasFocus());
+    const QImage focused = Grab(label);
+    EXPECT_EQ(label->FocusRect(), label->rect());
+    EXPECT_EQ(PixelAt(focused, 0, 0), Rgb(0, 0, 255));
+    EXPECT_EQ(PixelAt(focused, 1, 0), PixelAt(plain, 1, 0)) << "dotted";
+    EXPECT_EQ(DiffBox(plain, focused), label->rect());
+    label->clearFocus();
+    EXPECT_TRUE(DiffBox(plain, Grab(label)).isEmpty()) << "the mark goes with the focus";
 }
 
 TEST_F(URLLabelTest, AutoSizeFollowsTheCaption)

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""One window per user and display, end to end.
+
+Launches the desktop entry with `gio launch` (the session bus starts the
+program and hands it the file), launches it again with two files, starts
+the program from the command line with a file and with none, and finds one
+window whose list holds every file in order. A start on a second X display,
+and one on another session bus (another user), each get a window of their
+own and leave the first window's list alone.
+
+Usage: see e2e_single_window.sh.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    print("SKIP: %s (install python3-pyatspi)" % error)
+    sys.exit(77)
+
+MAIN_CAPTION = "Quorvel Marlune v1.10"
+LIST_NAME = "txt文件列表"
+DEADLINE = 20.0
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message, file=sys.stderr)
+
+
+def wait_for(condition, what, timeout=DEADLINE):
+    """Polls condition() until it returns something true or the deadline."""
+    end = time.monotonic() + timeout
+    while True:
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        try:
+            value = condition()
+        except Exception:  # the tree changes under us while a window opens
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise SystemExit("FAIL: timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def walk(acc):
+    yield acc
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def programs():
+    """The program's processes on the accessibility bus, with a main window."""
+    found = []
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.name == MAIN_CAPTION:
+                found.append((app, child))
+    return found
+
+
+def list_items(window):
+    for acc in walk(window):
+        if acc.getRole() == pyatspi.ROLE_LIST and acc.name == LIST_NAME:
+            acc.clearCache()
+            return [acc.getChildAtIndex(i).name for i in range(acc.childCount)]
+    return None
+
+
+def x_windows(display):
+    """The visible main windows on an X display."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                             "^%s$" % MAIN_CAPTION], env=dict(os.environ, DISPLAY=display),
+                            capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def gio_launch(work, *files):
+    desktop = os.path.join(work, "share", "applications", "org.quorvel.Marlune.desktop")
+    subprocess.run(["gio", "launch", desktop] + list(files), check=True, timeout=DEADLINE)
+
+
+def start_and_wait_exit(program, *files, env=None):
+    proc = subprocess.Popen([program] + list(files), env=env)
+    try:
+        return proc.wait(timeout=DEADLINE)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+        return None
+
+
+def main():
+    program, work = sys.argv[1], sys.argv[2]
+    texts = []
+    for name in "abcdef":
+        path = os.path.join(work, name + ".txt")
+        with open(path, "w") as text:
+            text.write(name + "\n")
+        texts.append(path)
+    a, b, c, d, e, f = texts
+    others = []
+    try:
+        run(program, work, texts, others)
+    finally:
+        for proc in others:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+        for app, _ in programs_or_none():
+            try:
+                os.kill(app.get_process_id(), 15)
+            except OSError:
+                pass
+    if failures:
+        print("%d check(s) failed" % len(failures), file=sys.stderr)
+        return 1
+    print("PASS")
+    return 0
+
+
+def programs_or_none():
+    try:
+        return programs()
+    except Exception:
+        return []
+
+
+def run(program, work, texts, others):
+    a, b, c, d, e, f = texts
+    display = os.environ["DISPLAY"]
+
+    # The desktop's launcher: the bus starts the program, which opens a.txt.
+    gio_launch(work, a)
+    app, main = wait_for(lambda: programs()[0] if len(programs()) == 1 else None,
+                         "the program started by the session bus")
+    wait_for(lambda: list_items(main) == [a], "a.txt in the list")
+
+    # The file manager opens two more at once: they join in the order given.
+    gio_launch(work, b, c)
+    wait_for(lambda: list_items(main) == [a, b, c], "b.txt and c.txt after a.txt")
+
+    # From a terminal: the file is handed over and the start ends with 0;
+    # a start with no files only raises the window.
+    check(start_and_wait_exit(program, d) == 0, "quorvel-marlune d.txt did not end with 0")
+    wait_for(lambda: list_items(main) == [a, b, c, d], "d.txt handed over from the terminal")
+    check(start_and_wait_exit(program) == 0, "quorvel-marlune without files did not end with 0")
+    check(len(x_windows(display)) == 1, "%d windows on the display" % len(x_windows(display)))
+    check(len(programs()) == 1, "%d programs on the bus" % len(programs()))
+
+    # A second display of the same user gets its own window.
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x24",
+                             "-nolisten", "tcp"], pass_fds=[write_fd])
+    others.append(xvfb)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        second = ":" + pipe.readline().strip()
+    on_second = subprocess.Popen([program, e], env=dict(os.environ, DISPLAY=second))
+    others.append(on_second)
+    wait_for(lambda: len(x_windows(second)) == 1, "a window on the second display")
+    check(on_second.poll() is None, "the start on the second display ended")
+    check(len(x_windows(display)) == 1, "the second display's start opened a window on the first")
+
+    # Another user: another session bus, the same display.
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, text=True)
+    others.append(daemon)
+    address = daemon.stdout.readline().strip()
+    other_user = subprocess.Popen([program, f],
+                                  env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address))
+    others.append(other_user)
+    wait_for(lambda: len(x_windows(display)) == 2, "the other user's window")
+    check(other_user.poll() is None, "the other user's start ended")
+    check(list_items(main) == [a, b, c, d],
+          "the first window's list changed: %r" % list_items(main))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
