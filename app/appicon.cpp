@@ -1,10 +1,9 @@
 #include "appicon.h"
 
+#include "programiconengine.h"
+
+// Its images are decoded when first drawn, not here.
 QIcon ProgramWindowIcon()
 {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.quorvel.Marlune.png").arg(side),
-                     QSize(side, side));
-    return icon;
+    return QIcon(new TProgramIconEngine);
 }

@@ -44,26 +44,32 @@ run_once() {
     echo "$(((painted - start) / 1000)) $((cpu / 1000)) $rss"
 }
 
-# Medians of the three figures over RUNS runs, after one warm-up run that
-# fills the file cache as on a desktop that has started the program before.
-measure() {
-    run_once "$1" >/dev/null
-    : >"$WORK/results"
-    for _ in $(seq "$RUNS"); do run_once "$1" >>"$WORK/results"; done
+# Medians of the three figures over RUNS runs of each program, after one
+# warm-up run of each that fills the file cache as on a desktop that has
+# started the program before. The program and the baseline take turns, so
+# that a change in the machine's load falls on both alike.
+median_of() {
     for column in 1 2 3; do
-        cut -d' ' -f"$column" "$WORK/results" | sort -n | awk '{ v[NR] = $1 } END { printf "%s ", v[int((NR + 1) / 2)] }'
+        cut -d' ' -f"$column" "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%s ", v[int((NR + 1) / 2)] }'
     done
     echo
 }
 
-read -r wall cpu rss < <(measure "$PROGRAM")
+run_once "$PROGRAM" >/dev/null
+[ -x "$BASELINE" ] && run_once "$BASELINE" >/dev/null
+: >"$WORK/program" >"$WORK/baseline"
+for _ in $(seq "$RUNS"); do
+    run_once "$PROGRAM" >>"$WORK/program"
+    [ -x "$BASELINE" ] && run_once "$BASELINE" >>"$WORK/baseline"
+done
+read -r wall cpu rss < <(median_of "$WORK/program")
 base_wall=0 base_cpu=0 base_rss=0
-[ -x "$BASELINE" ] && read -r base_wall base_cpu base_rss < <(measure "$BASELINE")
+[ -x "$BASELINE" ] && read -r base_wall base_cpu base_rss < <(median_of "$WORK/baseline")
 
 awk -v runs="$RUNS" -v wall="$wall" -v cpu="$cpu" -v rss="$rss" \
     -v bwall="$base_wall" -v bcpu="$base_cpu" -v brss="$base_rss" \
     -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
-    printf "quorvel-marlune, medians of %d runs under Xvfb (load average %s):\n", runs, load
+    printf "quorvel-marlune, medians of %d interleaved runs under Xvfb (load average %s):\n", runs, load
     printf "  start-up to first painted frame  %7.1f ms   (target 300 ms)\n", wall / 1000
     printf "  processor time until then        %7.1f ms\n", cpu / 1000
     printf "  resident memory when idle        %7.1f MiB  (target under 60 MiB)\n", rss / 1024
