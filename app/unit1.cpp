@@ -268,12 +268,15 @@ void TForm1::SetTextSizeDialog(TTextSizeSettings *dialog)
 void TForm1::SetTabOrder()
 {
     const QList<QWidget *> order = {
-        vekButton1, vekListBox1, vekButton2, vekButton3, vekCheckBox1, vekCheckBox2, vekCheckBox3,
-        vekCheckBox4, vekButton4, vekButton5, vekButton6, vekButton7, vekButton8, vekButton9,
-        // The link comes last, after the controls of the designed order.
-        vekURLLabel1};
+        vekButton1,   vekListBox1, vekButton2, vekButton3, vekCheckBox1, vekCheckBox2, vekCheckBox3,
+        vekCheckBox4, vekButton4,  vekButton5, vekButton6, vekButton7,   vekButton8,   vekButton9};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The link comes last, after the controls of the designed order. Created
+    // before them, it is the next stop after vekButton9 round the window,
+    // which Qt takes for "in place already": it is moved in two steps.
+    setTabOrder(vekButton8, vekURLLabel1);
+    setTabOrder(vekButton9, vekURLLabel1);
 }
 
 void TForm1::ShowMessage(const QString &text, TvekIconType iconType, const QString &caption)

@@ -4,6 +4,7 @@
 #include "vekbutton.h"
 #include "vekform.h"
 #include "vektitlebar.h"
+#include "vekurllabel.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -146,12 +147,21 @@ TEST_F(LayoutTest, MainWindowTabOrder)
 }
 
 // The link label is a tab stop after the designed order, and Tab from it
-// comes round to the first control again.
+// comes round to the first control again; the window still starts at the
+// first control.
 TEST_F(LayoutTest, TheLinkLabelIsTheLastTabStop)
 {
-    const QStringList order = TabOrder(form.vekButton1, 16);
-    ASSERT_EQ(order.size(), 15);
-    EXPECT_EQ(order.mid(13), (QStringList{"vekButton9", "vekURLLabel1"}));
+    // The next widget Tab stops at, round the window.
+    const auto nextStop = [](QWidget *from) {
+        QWidget *w = from;
+        do
+            w = w->nextInFocusChain();
+        while (w != from && !(w->focusPolicy() & Qt::TabFocus));
+        return w->objectName();
+    };
+    EXPECT_EQ(nextStop(&form), QStringLiteral("vekButton1"));
+    EXPECT_EQ(nextStop(form.vekButton9), QStringLiteral("vekURLLabel1"));
+    EXPECT_EQ(nextStop(form.vekURLLabel1), QStringLiteral("vekButton1"));
 }
 
 TEST_F(LayoutTest, DialogAndItsControlsHaveTheirDesignedSizes)
