@@ -7,6 +7,8 @@
 #include "vekurllabel.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +74,51 @@ TEST_F(AccessibilityTest, SizeListsAreNamedAndLabelledByTheirCaptions)
     EXPECT_EQ(LabelledBy(morefont.Label1), QList<QObject *>{morefont.vekComboBox2});
     EXPECT_TRUE(LabelledBy(morefont.Label3).isEmpty()) << "the preview names nothing";
     EXPECT_EQ(Name(&morefont), QStringLiteral("对文本大小进行详细设置"));
+}
+
+// The link is reached like the buttons: focusable and focused after
+// vekButton9, with a Press action. (Its focus event: skin's accessibility test.)
+TEST_F(AccessibilityTest, TheLinkIsAFocusableTabStopWithPress)
+{
+    QAccessibleInterface *link = Iface(form.vekURLLabel1);
+    EXPECT_TRUE(link->state().focusable);
+    EXPECT_FALSE(link->state().focused);
+    EXPECT_TRUE(
+        link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.vekButton9->setFocus();
+    QTest::keyClick(form.vekButton9, Qt::Key_Tab);
+    ASSERT_TRUE(form.vekURLLabel1->hasFocus());
+    EXPECT_TRUE(link->state().focused);
+}
+
+// A size list gives its current item as its value, also after a change made
+// with the arrow keys. (The change event: skin's accessibility test.)
+TEST_F(AccessibilityTest, SizeListsGiveTheirValueAndItsChanges)
+{
+    QAccessibleInterface *heading = Iface(morefont.vekComboBox1);
+    EXPECT_EQ(heading->role(), QAccessible::ComboBox);
+    EXPECT_EQ(heading->text(QAccessible::Value), QStringLiteral("2"));
+    EXPECT_EQ(Iface(morefont.vekComboBox2)->text(QAccessible::Value), QStringLiteral("4"));
+    QTest::keyClick(morefont.vekComboBox1, Qt::Key_Down);
+    EXPECT_EQ(heading->text(QAccessible::Value), QStringLiteral("3"));
+}
+
+// Each item of the file list says whether it is selected and where it stands
+// in the list.
+TEST_F(AccessibilityTest, ListItemsGiveTheirSelectionAndPlace)
+{
+    form.vekListBox1->addItems({"t1.txt", "t2.txt", "t3.txt"});
+    form.vekListBox1->item(1)->setSelected(true);
+    QAccessibleInterface *list = Iface(form.vekListBox1);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->rowCount(), 3);
+    QAccessibleInterface *second = list->tableInterface()->cellAt(1, 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(QAccessible::Name), QStringLiteral("t2.txt"));
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_TRUE(second->state().selectable);
+    EXPECT_EQ(second->tableCellInterface()->rowIndex(), 1);
+    EXPECT_FALSE(list->tableInterface()->cellAt(0, 0)->state().selected);
 }

@@ -5,8 +5,10 @@
 #include "skinnedwindow.h"
 #include "tform.h"
 #include "vekbutton.h"
+#include "vekcombobox.h"
 #include "vekdlg.h"
 #include "vekform.h"
+#include "veklistbox.h"
 #include "vekscrollbar.h"
 #include "vektitlebar.h"
 #include "vektrackbar.h"
@@ -20,6 +22,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -698,6 +701,73 @@ TEST_F(AccessibleEvents, FocusMovesBetweenSkinnedControls)
     EXPECT_EQ(Count(second, QAccessible::Focus), 1);
     first->setFocus();
     EXPECT_EQ(Count(first, QAccessible::Focus), 1);
+}
+
+// What a screen reader hears of the link: the focus when Tab brings it.
+TEST_F(AccessibleEvents, TheLinkAnnouncesItsFocus)
+{
+    TForm host;
+    auto *button = new TvekButton(&host);
+    button->SetTabStop(true);
+    auto *link = new TvekURLLabel(&host);
+    link->move(0, 40);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    button->setFocus();
+    events.clear();
+    QTest::keyClick(button, Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    EXPECT_EQ(Count(link, QAccessible::Focus), 1);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(link)->state().focused);
+}
+
+// A size list's change made with the arrow keys comes with its new value.
+TEST_F(AccessibleEvents, AComboBoxAnnouncesItsNewValue)
+{
+    TForm host;
+    auto *combo = new TvekComboBox(&host);
+    combo->SetStyle(TComboBoxStyle::csDropDownList);
+    combo->addItems({"1", "2", "3", "4", "5", "6"});
+    combo->setCurrentIndex(1);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    combo->setFocus();
+    events.clear();
+    QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentText(), QStringLiteral("3"));
+    ASSERT_GE(Count(combo, QAccessible::ValueChanged), 1);
+    QVariant last;
+    for (const SeenEvent &e : events)
+        if (e.object == combo && e.type == QAccessible::ValueChanged)
+            last = e.value;
+    EXPECT_EQ(last.toString(), QStringLiteral("3"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Value),
+              QStringLiteral("3"));
+}
+
+// Moving through the file list focuses and selects its items one by one.
+TEST_F(AccessibleEvents, TheListAnnouncesTheItemMovedTo)
+{
+    TForm host;
+    auto *list = new TvekListBox(&host);
+    list->resize(200, 100);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->addItems({"t1.txt", "t2.txt", "t3.txt"});
+    host.show();
+    QApplication::setActiveWindow(&host);
+    list->setFocus();
+    list->setCurrentRow(0);
+    events.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentRow(), 1);
+    EXPECT_GE(Count(list, QAccessible::Focus), 1);
+    QAccessibleInterface *item =
+        QAccessible::queryAccessibleInterface(list)->tableInterface()->cellAt(1, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->state().selected);
+    EXPECT_TRUE(item->state().focused);
+    EXPECT_EQ(item->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->tableInterface()->rowCount(), 3);
 }
 
 #include "vekaccessibility_test.moc"
