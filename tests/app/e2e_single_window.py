@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """One window per user and display, end to end.
 
-Launches the desktop entry with `gio launch` (the session bus starts the
-program and hands it the file), launches it again with two files, starts
+Opens a file through the desktop's D-Bus activation call (the session bus
+starts the program), launches the desktop entry with `gio launch` (its Exec
+line) with two more files, starts
 the program from the command line with a file and with none, and finds one
 window whose list holds every file in order. A start on a second X display,
 and one on another session bus (another user), each get a window of their
@@ -95,6 +96,16 @@ def gio_launch(work, *files):
     subprocess.run(["gio", "launch", desktop] + list(files), check=True, timeout=DEADLINE)
 
 
+def activate_open(*files):
+    """The call a launcher makes for a DBusActivatable entry; the bus starts
+    the program if none runs."""
+    uris = "[%s]" % ", ".join("'file://%s'" % f for f in files)
+    subprocess.run(["gdbus", "call", "--session", "--dest", "org.quorvel.Marlune",
+                    "--object-path", "/org/quorvel/Marlune",
+                    "--method", "org.freedesktop.Application.Open", uris, "{}"],
+                   check=True, timeout=DEADLINE, stdout=subprocess.DEVNULL)
+
+
 def start_and_wait_exit(program, *files, env=None):
     proc = subprocess.Popen([program] + list(files), env=env)
     try:
@@ -146,12 +157,13 @@ def run(program, work, texts, others):
     display = os.environ["DISPLAY"]
 
     # The desktop's launcher: the bus starts the program, which opens a.txt.
-    gio_launch(work, a)
+    activate_open(a)
     app, main = wait_for(lambda: programs()[0] if len(programs()) == 1 else None,
                          "the program started by the session bus")
     wait_for(lambda: list_items(main) == [a], "a.txt in the list")
 
-    # The file manager opens two more at once: they join in the order given.
+    # The file manager runs the entry's Exec line with two more: they join in
+    # the order given.
     gio_launch(work, b, c)
     wait_for(lambda: list_items(main) == [a, b, c], "b.txt and c.txt after a.txt")
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One window per user and display, through the paths the desktop uses: the
-# desktop entry launched with `gio launch` (D-Bus activation), and the
-# program started again from a terminal. Sets up a desktop entry and a
+# D-Bus activation call, the desktop entry's Exec line run by `gio launch`,
+# and the program started again from a terminal. Sets up a desktop entry and a
 # session-bus service for the built program in a private data folder, then
 # runs e2e_single_window.py on a private session bus with the accessibility
 # bus, which reads the list.

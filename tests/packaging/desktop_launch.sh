@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed desktop entry as the desktop uses it: installed under a
-# private prefix, launched with `gio launch` on a private session bus (which
-# starts the program through the installed service), the window's WM_CLASS
-# is the entry's StartupWMClass.
+# private prefix, the program is started on a private session bus by the
+# D-Bus activation call that launchers make for a DBusActivatable entry
+# (the bus starts it through the installed service), and the window's
+# WM_CLASS is the entry's StartupWMClass.
 # Usage (under an X server, e.g. xvfb-run -a): desktop_launch.sh BUILD_DIR
 set -euo pipefail
 
@@ -12,9 +13,10 @@ if [ -z "${QM_UNDER_PRIVATE_BUS:-}" ]; then
     trap 'rm -rf "$ROOT"' EXIT
     cmake --install "$BUILD" --prefix "$ROOT/usr" >/dev/null
     # The bus finds the service in XDG_DATA_HOME and starts the program with
-    # the environment it was started with.
+    # the environment it was started with; gio takes an entry whose program
+    # is on the path.
     status=0
-    QM_UNDER_PRIVATE_BUS="$ROOT" XDG_DATA_HOME="$ROOT/usr/share" QT_QPA_PLATFORM=xcb \
+    PATH="$ROOT/usr/bin:$PATH" QM_UNDER_PRIVATE_BUS="$ROOT" XDG_DATA_HOME="$ROOT/usr/share" QT_QPA_PLATFORM=xcb \
         QT_ENABLE_HIGHDPI_SCALING=0 dbus-run-session -- "$0" "$BUILD" || status=$?
     exit "$status"
 fi
@@ -44,8 +46,10 @@ cleanup() {
 trap cleanup EXIT
 
 printf 'a\n' >"$ROOT/a.txt"
-gio launch "$DESKTOP" "$ROOT/a.txt" || fail "gio launch failed"
-wait_until one_window || fail "no window after gio launch"
+gdbus call --session --dest "$ID" --object-path /org/quorvel/Marlune \
+    --method org.freedesktop.Application.Open "['file://$ROOT/a.txt']" '{}' >/dev/null ||
+    fail "the activation call failed"
+wait_until one_window || fail "no window after the activation call"
 WINDOW=$(windows)
 CLASS=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP")
 [ -n "$CLASS" ] || fail "the entry has no StartupWMClass"
@@ -57,4 +61,5 @@ PID=$(xdotool getwindowpid "$WINDOW")
 COMMAND=$(tr '\0' ' ' <"/proc/$PID/cmdline")
 [ "$COMMAND" = "$ROOT/usr/bin/quorvel-marlune --gapplication-service " ] ||
     fail "the window's program was started as: $COMMAND"
+
 echo PASS
