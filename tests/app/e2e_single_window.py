@@ -15,51 +15,18 @@ Usage: see e2e_single_window.sh.
 import os
 import subprocess
 import sys
-import time
 
 try:
     import pyatspi
-    from gi.repository import GLib
 except ImportError as error:
     print("SKIP: %s (install python3-pyatspi)" % error)
     sys.exit(77)
 
-MAIN_CAPTION = "Quorvel Marlune v1.10"
+# The waiting and walking of the accessibility test, shared.
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+from e2e_atspi import DEADLINE, MAIN_CAPTION, check, failures, wait_for, walk  # noqa: E402
+
 LIST_NAME = "txt文件列表"
-DEADLINE = 20.0
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message, file=sys.stderr)
-
-
-def wait_for(condition, what, timeout=DEADLINE):
-    """Polls condition() until it returns something true or the deadline."""
-    end = time.monotonic() + timeout
-    while True:
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        try:
-            value = condition()
-        except Exception:  # the tree changes under us while a window opens
-            value = None
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise SystemExit("FAIL: timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def walk(acc):
-    yield acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def programs():
@@ -76,7 +43,7 @@ def programs():
 
 
 def list_items(window):
-    for acc in walk(window):
+    for acc, _ in walk(window):
         if acc.getRole() == pyatspi.ROLE_LIST and acc.name == LIST_NAME:
             acc.clearCache()
             return [acc.getChildAtIndex(i).name for i in range(acc.childCount)]
