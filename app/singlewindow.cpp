@@ -58,11 +58,15 @@ QString TSingleWindow::DisplayOfThisProcess(const QString &platformName,
     if (platformName.startsWith(u"wayland"))
         return QStringLiteral("wayland:") +
                qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    return platformName;
+    // Off screen, or on a platform without a shared display, every start
+    // has its own window.
+    return {};
 }
 
 bool TSingleWindow::HandOver(const QStringList &files)
 {
+    if (FDisplay.isEmpty())
+        return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || Claim(bus))
         return false;

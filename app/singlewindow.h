@@ -15,7 +15,8 @@ class QDBusConnection;
     name taken and hands its files over (org.freedesktop.Application.Open,
     or Activate without files) instead of opening a window; a start on
     another display, or of another user (another session bus), gets a window
-    of its own. Without a session bus every start has its own window.
+    of its own. Without a session bus, or off screen, every start has its own
+    window.
 */
 class TSingleWindow
 {
@@ -40,7 +41,8 @@ public:
     // The bus name of the window on a display.
     static QString DisplayServiceName(const QString &display);
     // The display of this process: the X display (the -display option, else
-    // $DISPLAY), the Wayland display, or the platform's name where it has none.
+    // $DISPLAY) or the Wayland display; empty on other platforms (off
+    // screen), where every start keeps its own window.
     static QString DisplayOfThisProcess(const QString &platformName, const QString &displayOption);
 
 private:

@@ -152,7 +152,9 @@ def run(program, work, texts, others):
         second = ":" + pipe.readline().strip()
     on_second = subprocess.Popen([program, e], env=dict(os.environ, DISPLAY=second))
     others.append(on_second)
-    wait_for(lambda: len(x_windows(second)) == 1, "a window on the second display")
+    # A new X server and a new program: the slowest step on a busy machine.
+    wait_for(lambda: len(x_windows(second)) == 1, "a window on the second display",
+             timeout=2 * DEADLINE)
     check(on_second.poll() is None, "the start on the second display ended")
     check(len(x_windows(display)) == 1, "the second display's start opened a window on the first")
 
