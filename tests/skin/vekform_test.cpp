@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -283,6 +285,39 @@ TEST_F(MainWindowFrame, MenuShortCutIsConsumedApplicationWide)
     QApplication::sendEvent(&elsewhere, &other);
     EXPECT_EQ(triggered, 1);
     form->SetMenu(nullptr);
+}
+
+// A frame's menu keeps its short cuts whichever frame was built first and
+// however long that one lives: the first frame going takes nothing with it.
+TEST(FrameMenuShortCuts, KeptWhenTheFirstFrameIsDeleted)
+{
+    for (const bool firstGoesBeforeSecondIsBuilt : {false, true}) {
+        SCOPED_TRACE(firstGoesBeforeSecondIsBuilt ? "second built after" : "second built before");
+        auto firstHost = std::make_unique<TForm>();
+        new TvekForm(firstHost.get());
+        if (firstGoesBeforeSecondIsBuilt)
+            firstHost.reset();
+        TForm secondHost;
+        TvekForm second(&secondHost);
+        firstHost.reset();
+        QMenuBar menu;
+        QAction *open = menu.addMenu("&File")->addAction("Open");
+        open->setShortcut(QKeySequence("Ctrl+O"));
+        int triggered = 0;
+        QObject::connect(open, &QAction::triggered, [&] { ++triggered; });
+        second.SetMenu(&menu);
+
+        QWidget elsewhere;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(QApplication::sendEvent(&elsewhere, &key));
+        EXPECT_EQ(triggered, 1);
+        // A key the frame's own window receives, passed up from a child.
+        auto *child = new QWidget(&second);
+        QKeyEvent inWindow(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(QApplication::sendEvent(child, &inWindow));
+        EXPECT_EQ(triggered, 2);
+        second.SetMenu(nullptr);
+    }
 }
 
 TEST_F(MainWindowFrame, MaximiseButtonFillsTheWorkAreaAndRestores)
