@@ -1,11 +1,35 @@
 #include "tlabel.h"
 
-#include "vekaccessiblesupport.h"
+#include "vekaccessibleevent.h"
+#include "vekaccessiblelabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
+namespace {
+
+// The label speaks as the skin's self-drawn labels do: static text named
+// by its caption.
+QAccessibleInterface *TLabelAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *label = qobject_cast<TLabel *>(object))
+        return new TvekAccessibleLabel(label);
+    return nullptr;
+}
+
+} // namespace
+
+// The program installs the label's accessible interface itself: the skin
+// knows nothing of the program's classes.
+TLabel::TLabel(QWidget *parent) : QLabel(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(TLabelAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 void TLabel::SetCaption(const QString &value)
 {

@@ -129,9 +129,25 @@ void TForm::done(int result)
     QDialog::done(result);
 }
 
-// Escape does not close a form by itself: a button marked Cancel handles it.
+bool TForm::DialogKey(int key, Qt::KeyboardModifiers shift)
+{
+    QWidget *button = nullptr;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        button = FDefaultButton;
+    else if (key == Qt::Key_Escape)
+        button = FCancelButton;
+    auto *control = dynamic_cast<TDialogKeyControl *>(button);
+    return control && button->window() == this && control->DialogKey(key, shift);
+}
+
+// Enter and Escape that the focused control leaves unused arrive here. Escape
+// does not close a form by itself: only a button marked Cancel answers it.
 void TForm::keyPressEvent(QKeyEvent *event)
 {
+    if (DialogKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->ignore();
         return;

@@ -22,6 +22,18 @@ enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerForm
 // whether the edges resize the window.
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
+// A control that Enter or Escape clicks on its form: the form's default or
+// cancel button. It says itself whether it answers (it may be disabled,
+// hidden or no longer marked).
+class TDialogKeyControl
+{
+public:
+    virtual bool DialogKey(int key, Qt::KeyboardModifiers shift) = 0;
+
+protected:
+    ~TDialogKeyControl() = default;
+};
+
 // The base of every window of ours: a form with a modal result, an active
 // control, a position mode, size constraints and a recorded border style.
 class TForm : public QDialog
@@ -61,6 +73,16 @@ public:
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle value) { FBorderStyle = value; }
 
+    // The controls that Enter and Escape click, as a dialog's default and
+    // cancel buttons; each must be a TDialogKeyControl.
+    QWidget *DefaultButton() const { return FDefaultButton; }
+    void SetDefaultButton(QWidget *button) { FDefaultButton = button; }
+    QWidget *CancelButton() const { return FCancelButton; }
+    void SetCancelButton(QWidget *button) { FCancelButton = button; }
+    // Offers Enter to the default and Escape to the cancel button; true when
+    // the button clicked.
+    bool DialogKey(int key, Qt::KeyboardModifiers shift);
+
     // Size constraints (0 = none), as the framework's Constraints.
     void SetMinSize(int width, int height);
     void SetMaxSize(int width, int height);
@@ -81,6 +103,8 @@ private:
     int FModalResult = mrNone;
     bool FModal = false;
     QPointer<QWidget> FActiveControl;
+    QPointer<QWidget> FDefaultButton;
+    QPointer<QWidget> FCancelButton;
     TPosition FPosition = TPosition::poDesigned;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
 };

@@ -1,9 +1,8 @@
 #include "frmmessage.h"
 
 #include "tcolor.h"
-#include "vekaccessiblesupport.h"
+#include "vekaccessibleevent.h"
 #include "vekbutton.h"
-#include "vekdlg.h"
 #include "vekform.h"
 #include "vektitlebar.h"
 
@@ -128,7 +127,7 @@ TDialogWindow::TDialogWindow(QWidget *owner, int clientWidth, int clientHeight) 
     colours.setColor(QPalette::Window, ToQColor(clBtnFace));
     colours.setColor(QPalette::WindowText, ToQColor(clWindowText));
     setPalette(colours);
-    setFont(TvekDialog::DefaultFont());
+    setFont(DesignFont());
 }
 
 TvekForm *TDialogWindow::CreateFrame(int width, int height)
@@ -178,8 +177,20 @@ void TDialogWindow::showEvent(QShowEvent *event)
     activateWindow();
 }
 
+QFont TDialogWindow::DesignFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+// A cancel button answers Escape first; without one Escape closes.
 void TDialogWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (DialogKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Close();
         return;

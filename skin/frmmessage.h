@@ -2,6 +2,7 @@
 
 #include "tform.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +51,9 @@ class TDialogWindow : public TForm
 
 public:
     TDialogWindow(QWidget *owner, int clientWidth, int clientHeight);
+
+    // The font every dialog window is designed with.
+    static QFont DesignFont();
 
 protected:
     // The skinned frame: DeepBlue, passing later style changes on to its

@@ -51,13 +51,9 @@ int TvekCheckBox::GetPicHeight() const
 QSize TvekCheckBox::StylePictureSize() const
 {
     const QString name = GetThemeString(FUIStyle, TvekThemeElement::CheckBoxUncheckedPic);
-    if (name.isEmpty())
+    if (name.isEmpty() || !HasBitmapResource(name))
         return QSize(0, 0);
-    try {
-        return PictureSize(LoadBitmapResource(name));
-    } catch (...) {
-        return QSize(0, 0);
-    }
+    return PictureSize(LoadBitmapResource(name));
 }
 
 void TvekCheckBox::TransparentChanged()

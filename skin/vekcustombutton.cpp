@@ -2,7 +2,7 @@
 
 #include "bitmapresource.h"
 #include "tform.h"
-#include "vekaccessiblesupport.h"
+#include "vekaccessibleevent.h"
 #include "vekbuttondraw.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
@@ -69,50 +69,43 @@ TvekCustomButton::TvekCustomButton(QWidget *owner) : QWidget(owner)
 
 TvekCustomButton::~TvekCustomButton()
 {
-    if (FKeyWindow)
-        FKeyWindow->removeEventFilter(this);
     delete FTimer;
 }
 
 void TvekCustomButton::SetPicNormal(const QString &value)
 {
-    if (FPicNormalResName == value)
+    if (!vekAssign(FPicNormalResName, value))
         return;
-    FPicNormalResName = value;
     AutoSizeChanged();
     Invalidate();
 }
 
 void TvekCustomButton::SetPicMouseOn(const QString &value)
 {
-    if (FPicMouseOnResName == value)
+    if (!vekAssign(FPicMouseOnResName, value))
         return;
-    FPicMouseOnResName = value;
     Invalidate();
 }
 
 void TvekCustomButton::SetPicMouseDown(const QString &value)
 {
-    if (FPicMouseDownResName == value)
+    if (!vekAssign(FPicMouseDownResName, value))
         return;
-    FPicMouseDownResName = value;
     Invalidate();
 }
 
 void TvekCustomButton::SetAutoSize(bool value)
 {
-    if (FAutoSize == value)
+    if (!vekAssign(FAutoSize, value))
         return;
-    FAutoSize = value;
     AutoSizeChanged();
     Invalidate();
 }
 
 void TvekCustomButton::SetCaption(const QString &value)
 {
-    if (FCaption == value)
+    if (!vekAssign(FCaption, value))
         return;
-    FCaption = value;
     UpdateAccelerator();
     CaptionChanged();
     VekNotifyNameChanged(this);
@@ -131,24 +124,22 @@ void TvekCustomButton::SetCancel(bool value)
 {
     if (!vekAssign(FCancel, value))
         return;
-    UpdateDialogKeyFilter();
+    UpdateFormButtons();
 }
 
 void TvekCustomButton::SetDefault(bool value)
 {
-    if (FDefault == value)
+    if (!vekAssign(FDefault, value))
         return;
-    FDefault = value;
-    UpdateDialogKeyFilter();
+    UpdateFormButtons();
     if (GetParentForm(this))
         Invalidate();
 }
 
 void TvekCustomButton::SetTransparent(bool value)
 {
-    if (FTransparent == value)
+    if (!vekAssign(FTransparent, value))
         return;
-    FTransparent = value;
     TransparentChanged();
     Invalidate();
 }
@@ -174,9 +165,8 @@ void TvekCustomButton::ApplyUIStyle(TvekUIStyle value)
 
 void TvekCustomButton::SetPicTransparent(bool value)
 {
-    if (FPicTransparent == value)
+    if (!vekAssign(FPicTransparent, value))
         return;
-    FPicTransparent = value;
     Invalidate();
 }
 
@@ -226,9 +216,8 @@ void TvekCustomButton::SetColor(TColor value)
 
 void TvekCustomButton::SetParentColor(bool value)
 {
-    if (FParentColor == value)
+    if (!vekAssign(FParentColor, value))
         return;
-    FParentColor = value;
     Invalidate();
 }
 
@@ -282,23 +271,19 @@ bool TvekCustomButton::CanFocus() const
     return true;
 }
 
-bool TvekCustomButton::DispatchDialogKey(QWidget *window, int key, Qt::KeyboardModifiers shift)
-{
-    if (!window)
-        return false;
-    for (TvekCustomButton *button : window->findChildren<TvekCustomButton *>())
-        if (button->DialogKey(key, shift))
-            return true;
-    return false;
-}
-
 bool TvekCustomButton::DispatchDialogChar(QWidget *window, QChar ch)
 {
-    if (!window)
+    if (!window || ch.isNull())
         return false;
-    for (TvekCustomButton *button : window->findChildren<TvekCustomButton *>())
-        if (button->DialogChar(ch))
+    const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, Qt::Key(ch.toUpper().unicode())));
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        const QWidget *owner = qobject_cast<QWidget *>(shortcut->parent());
+        if (shortcut->isEnabled() && owner && owner->isEnabled() &&
+            shortcut->keys().contains(mnemonic)) {
+            emit shortcut->activated();
             return true;
+        }
+    }
     return false;
 }
 
@@ -306,12 +291,7 @@ void TvekCustomButton::AutoSizeChanged()
 {
     if (!FAutoSize || FPicNormalResName.isEmpty())
         return;
-    QImage picture;
-    try {
-        picture = LoadResPicture(FPicNormalResName);
-    } catch (...) {
-        picture = BlankPicture();
-    }
+    const QImage picture = LoadResPictureOrBlank(FPicNormalResName);
     SetBounds(x(), y(), PictureSize(picture).width(), PictureSize(picture).height());
 }
 
@@ -363,22 +343,22 @@ void TvekCustomButton::PaintFocus(QPainter &canvas)
 
 QImage TvekCustomButton::PaintButtonNormal()
 {
-    return LoadResPicture(FPicNormalResName);
+    return LoadResPictureOrBlank(FPicNormalResName);
 }
 
 QImage TvekCustomButton::PaintButtonMouseOn()
 {
-    return LoadResPicture(FPicMouseOnResName);
+    return LoadResPictureOrBlank(FPicMouseOnResName);
 }
 
 QImage TvekCustomButton::PaintButtonMouseDown()
 {
-    return LoadResPicture(FPicMouseDownResName);
+    return LoadResPictureOrBlank(FPicMouseDownResName);
 }
 
 QImage TvekCustomButton::PaintButtonDisabled()
 {
-    return LoadResPicture(FPicNormalResName);
+    return LoadResPictureOrBlank(FPicNormalResName);
 }
 
 void TvekCustomButton::ActionChange()
@@ -420,9 +400,15 @@ QSize TvekCustomButton::TextExtent(const QString &text) const
 // Only the program's own module carries pictures.
 QImage TvekCustomButton::LoadResPicture(const QString &name) const
 {
-    if (FResHandle != vekMainInstance)
-        throw EResNotFound(name);
+    if (FResHandle != vekMainInstance || name.isEmpty() || !HasBitmapResource(name))
+        return {};
     return LoadBitmapResource(name);
+}
+
+QImage TvekCustomButton::LoadResPictureOrBlank(const QString &name) const
+{
+    QImage picture = LoadResPicture(name);
+    return picture.isNull() ? BlankPicture() : picture;
 }
 
 QImage TvekCustomButton::BlankPicture()
@@ -443,18 +429,14 @@ void TvekCustomButton::Invalidate()
 void TvekCustomButton::paintEvent(QPaintEvent *)
 {
     QImage picture;
-    try {
-        if (!isEnabled())
-            picture = PaintButtonDisabled();
-        else if (FMouseDown)
-            picture = PaintButtonMouseDown();
-        else if (FMouseOn)
-            picture = PaintButtonMouseOn();
-        else
-            picture = PaintButtonNormal();
-    } catch (...) {
-        picture = BlankPicture();
-    }
+    if (!isEnabled())
+        picture = PaintButtonDisabled();
+    else if (FMouseDown)
+        picture = PaintButtonMouseDown();
+    else if (FMouseOn)
+        picture = PaintButtonMouseOn();
+    else
+        picture = PaintButtonNormal();
 
     TvekPaintBuffer buffer(this);
     QPainter &canvas = buffer.Canvas();
@@ -508,13 +490,15 @@ void TvekCustomButton::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // Dragging off the button shows the normal look at once; the timer keeps
-// running until the leave notification.
+// running until the leave notification. Further moves outside change
+// nothing and repaint nothing.
 void TvekCustomButton::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     if (OnMouseMove)
         OnMouseMove(this, Qt::NoButton, event->modifiers(), p.x(), p.y());
-    if (p.x() < 0 || p.y() < 0 || p.x() > width() || p.y() > height()) {
+    const bool outside = p.x() < 0 || p.y() < 0 || p.x() > width() || p.y() > height();
+    if (outside && (FMouseOn || FMouseDown)) {
         FMouseOn = false;
         FMouseDown = false;
         Invalidate();
@@ -581,10 +565,10 @@ void TvekCustomButton::MouseLeft()
 void TvekCustomButton::keyPressEvent(QKeyEvent *event)
 {
     int key = event->key();
-    // Enter and Escape go to the window's Default and Cancel buttons first.
-    if ((IsEnterKey(key) || key == Qt::Key_Escape) &&
-        DispatchDialogKey(window(), key, event->modifiers()))
-        return;
+    // Enter and Escape go to the form's default and cancel buttons first.
+    if (IsEnterKey(key) || key == Qt::Key_Escape)
+        if (TForm *form = GetParentForm(this); form && form->DialogKey(key, event->modifiers()))
+            return;
     if (OnKeyDown)
         OnKeyDown(this, key, event->modifiers());
     bool handled = false;
@@ -680,22 +664,8 @@ void TvekCustomButton::resizeEvent(QResizeEvent *event)
 bool TvekCustomButton::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
-        UpdateDialogKeyFilter();
+        UpdateFormButtons();
     return QWidget::event(event);
-}
-
-// Enter and Escape that the focused control leaves unused reach the window.
-bool TvekCustomButton::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FKeyWindow && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if ((IsEnterKey(key->key()) || key->key() == Qt::Key_Escape) &&
-            DispatchDialogKey(FKeyWindow, key->key(), key->modifiers())) {
-            key->accept();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TvekCustomButton::StartTimer()
@@ -743,14 +713,19 @@ void TvekCustomButton::UpdateAccelerator()
     FAccelerator->setKey(sequence);
 }
 
-void TvekCustomButton::UpdateDialogKeyFilter()
+// The form keeps its default and cancel button, as a dialog does, and
+// offers them Enter and Escape itself.
+void TvekCustomButton::UpdateFormButtons()
 {
-    QWidget *target = (FDefault || FCancel) && window() != this ? window() : nullptr;
-    if (target == FKeyWindow)
+    TForm *form = GetParentForm(this);
+    if (!form)
         return;
-    if (FKeyWindow)
-        FKeyWindow->removeEventFilter(this);
-    FKeyWindow = target;
-    if (FKeyWindow)
-        FKeyWindow->installEventFilter(this);
+    if (FDefault)
+        form->SetDefaultButton(this);
+    else if (form->DefaultButton() == this)
+        form->SetDefaultButton(nullptr);
+    if (FCancel)
+        form->SetCancelButton(this);
+    else if (form->CancelButton() == this)
+        form->SetCancelButton(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tcolor.h"
+#include "tform.h"
 #include "veksetter.h"
 #include "vekthemes.h"
 
@@ -34,7 +35,7 @@ constexpr std::uint32_t vekMainInstance = 0x00400000u;
 // activation, a focus mark, a caption, an auto-repeat event while the left
 // button is held, and a modal result handed to the containing form.
 // Painting goes through an off-screen image copied in one step.
-class TvekCustomButton : public QWidget, public TvekStyled
+class TvekCustomButton : public QWidget, public TvekStyled, public TDialogKeyControl
 {
     Q_OBJECT
 
@@ -129,10 +130,13 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
-    // Offers Enter or Escape to the buttons of a window (Default, Cancel),
-    // and an accelerator character to the buttons whose caption marks it.
-    static bool DispatchDialogKey(QWidget *window, int key, Qt::KeyboardModifiers shift);
+    // A plain character is the window's accelerator for it, as Alt with the
+    // character is: it runs the enabled mnemonic short cut of a window that
+    // carries it. True when one ran.
     static bool DispatchDialogChar(QWidget *window, QChar ch);
+    // Enter with Default or Escape with Cancel, no Shift, Ctrl or Alt held,
+    // on a button that could take the focus: clicks; true when it did.
+    bool DialogKey(int key, Qt::KeyboardModifiers shift) override;
 
 protected:
     virtual void AutoSizeChanged();
@@ -150,14 +154,16 @@ protected:
     virtual QImage PaintButtonDisabled();
     virtual void SetButtonPic(TvekUIStyle style) = 0;
     virtual void ActionChange();
-    // Dialog key and accelerator handling; true when handled.
-    virtual bool DialogKey(int key, Qt::KeyboardModifiers shift);
+    // The accelerator: takes the focus and clicks; true when handled.
     virtual bool DialogChar(QChar ch);
     // The caption's extent on the canvas in the control's font.
     virtual QSize TextExtent(const QString &text) const;
 
-    // Loads a picture by name from a module; raises EResNotFound when it has none.
+    // Loads a picture by name from the button's module; a null picture when
+    // the module has none of that name (only the program's own has any).
     QImage LoadResPicture(const QString &name) const;
+    // The named picture, or the blank one where it cannot be loaded.
+    QImage LoadResPictureOrBlank(const QString &name) const;
     // The blank picture that stands in for one that cannot be loaded.
     static QImage BlankPicture();
     // Repaints at once, as the framework's Repaint.
@@ -185,7 +191,6 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TvekButtonLook;
@@ -197,7 +202,8 @@ private:
     void FreeTimer();
     void OnTimer();
     void UpdateAccelerator();
-    void UpdateDialogKeyFilter();
+    // Tells the form whether this is its default or cancel button.
+    void UpdateFormButtons();
 
     bool FAutoSize = false;
     QString FCaption;
@@ -220,7 +226,6 @@ private:
     bool FClicked = false;
     QSize FAcceptedSize;
     QShortcut *FAccelerator = nullptr;
-    QPointer<QWidget> FKeyWindow;
     bool FMouseOn = false;
     bool FMouseDown = false;
     QTimer *FTimer = nullptr;

@@ -1,6 +1,6 @@
 #include "vekcustombuttonex.h"
 
-#include "vekaccessiblesupport.h"
+#include "vekaccessibleevent.h"
 #include "vekbuttondraw.h"
 
 #include <QFontInfo>
@@ -17,9 +17,8 @@ TvekCustomButtonEx::TvekCustomButtonEx(QWidget *owner) : TvekCustomButton(owner)
 
 void TvekCustomButtonEx::SetChecked(bool value)
 {
-    if (FChecked == value)
+    if (!vekAssign(FChecked, value))
         return;
-    FChecked = value;
     CheckStateChanged();
     VekNotifyCheckedChanged(this);
     Invalidate();

@@ -75,9 +75,7 @@ TvekDialog::TvekDialog(QObject *owner) : QObject(owner) {}
 
 QFont TvekDialog::DefaultFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
+    return TDialogWindow::DesignFont();
 }
 
 // Custom would leave the dialog window without pictures: it is refused.

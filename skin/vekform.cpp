@@ -2,20 +2,20 @@
 
 #include "bitmapresource.h"
 #include "dialogservices.h"
-#include "vekaccessiblesupport.h"
+#include "vekaccessibleevent.h"
+#include "vekformmenubar.h"
+#include "vekformshortcuts.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 #include "vekskintexts.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -23,10 +23,6 @@ namespace {
 
 // How deep the resize zones reach into the host, whatever the border width.
 constexpr int vekSizeZone = 5;
-
-// The name of the application-wide short-cut test among the application's
-// children: one frame at a time owns it.
-const QString keyHookName = QStringLiteral("vekFormKeyHook");
 
 Qt::Edges ZoneEdges(int zone)
 {
@@ -104,176 +100,6 @@ void DrawBorder(QWidget *host, TColor color, int bw)
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-// The application-wide short-cut test: a key of the frame's menu is consumed
-// wherever in the program it is pressed. It lives among the application's
-// children, where the next frame finds it, and its frame deletes it.
-
-class TvekFormKeyHook : public QObject
-{
-public:
-    explicit TvekFormKeyHook(TvekForm *form) : QObject(qApp), FForm(form)
-    {
-        setObjectName(keyHookName);
-        qApp->installEventFilter(this);
-    }
-
-    static bool Installed()
-    {
-        return qApp->findChild<QObject *>(keyHookName, Qt::FindDirectChildrenOnly);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        return event->type() == QEvent::KeyPress &&
-               FForm->IsShortCut(static_cast<QKeyEvent *>(event));
-    }
-
-private:
-    TvekForm *FForm;
-};
-
-// ---------------------------------------------------------------------------
-// The flat menu bar under the title bar: one button per top-level item of the
-// frame's menu, each dropping its item's sub-menu.
-
-class TvekFormMenuBar : public QWidget
-{
-public:
-    explicit TvekFormMenuBar(TvekForm *form) : QWidget(form), FForm(form)
-    {
-        setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    void Rebuild()
-    {
-        FItems.clear();
-        if (QMenuBar *menu = FForm->Menu())
-            for (QAction *action : menu->actions())
-                if (action->isVisible() && !action->isSeparator())
-                    FItems.push_back(action);
-        FHot = FPressed = -1;
-        update();
-    }
-
-    QRect ItemRect(int index) const
-    {
-        const QFontMetrics metrics(font());
-        int x = 0;
-        for (int i = 0; i < int(FItems.size()); ++i) {
-            const QString text =
-                FItems[i] ? QString(FItems[i]->text()).remove(QLatin1Char('&')) : QString();
-            const int w = metrics.horizontalAdvance(text) + 14;
-            if (i == index)
-                return QRect(x, 0, w, height());
-            x += w;
-        }
-        return {};
-    }
-
-    int ItemAt(const QPoint &pos) const
-    {
-        for (int i = 0; i < int(FItems.size()); ++i)
-            if (ItemRect(i).contains(pos))
-                return i;
-        return -1;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TvekUIStyle style = FForm->UIStyle();
-        TvekPaintBuffer buffer(this);
-        QPainter &canvas = buffer.Canvas();
-        if (style == TvekUIStyle::MacOS && HasBitmapResource(QStringLiteral("MACOS_MENU_BAR")))
-            DrawPicture(canvas, rect(), LoadBitmapResource(QStringLiteral("MACOS_MENU_BAR")));
-        else
-            canvas.fillRect(rect(), ToQColor(FForm->MenuBarColor()));
-        canvas.setFont(font());
-        for (int i = 0; i < int(FItems.size()); ++i)
-            PaintItem(canvas, i, style);
-    }
-
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        const int hot = ItemAt(event->position().toPoint());
-        if (hot != FHot) {
-            FHot = hot;
-            update();
-        }
-    }
-
-    void leaveEvent(QEvent *) override
-    {
-        FHot = -1;
-        update();
-    }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        const int index = ItemAt(event->position().toPoint());
-        if (index < 0)
-            return;
-        FPressed = index;
-        repaint();
-        const QPointer<TvekFormMenuBar> self(this);
-        QAction *action = FItems[index];
-        if (!action)
-            return;
-        if (action->menu())
-            action->menu()->exec(mapToGlobal(ItemRect(index).bottomLeft() + QPoint(0, 1)));
-        else
-            action->trigger();
-        if (!self)
-            return;
-        FPressed = -1;
-        update();
-    }
-
-private:
-    // A hot or pressed item is filled and framed in the style's menu colours
-    // (MacOS: its selection picture); the others show only their caption.
-    void PaintItem(QPainter &canvas, int index, TvekUIStyle style) const
-    {
-        QRect r = ItemRect(index);
-        const bool pressed = index == FPressed, hot = index == FHot;
-        const QString text = FItems[index] ? FItems[index]->text() : QString();
-        const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-        if (!hot && !pressed) {
-            canvas.setPen(palette().color(QPalette::ButtonText));
-            canvas.drawText(r, flags, text);
-            return;
-        }
-        canvas.setPen(ToQColor(GetThemeColor(style, TvekThemeElement::MenuHotFontColor)));
-        if (style == TvekUIStyle::MacOS) {
-            if (HasBitmapResource(QStringLiteral("MACOS_MENU_SELECT")))
-                DrawPicture(canvas, r, LoadBitmapResource(QStringLiteral("MACOS_MENU_SELECT")));
-            canvas.drawText(r, flags, text);
-            return;
-        }
-        if (pressed)
-            r.setWidth(r.width() - 2);
-        canvas.fillRect(r, ToQColor(GetThemeColor(style, TvekThemeElement::MenuHotColor)));
-        canvas.setPen(ToQColor(GetThemeColor(style, TvekThemeElement::MenuHotBorderColor)));
-        canvas.drawRect(r.adjusted(0, 0, -1, -1));
-        r.translate(pressed ? 2 : 0, 2);
-        canvas.setPen(ToQColor(GetThemeColor(style, TvekThemeElement::MenuHotFontColor)));
-        canvas.drawText(r, flags, text);
-    }
-
-    TvekForm *FForm;
-    std::vector<QPointer<QAction>> FItems;
-    int FHot = -1;
-    int FPressed = -1;
-};
-
-// ---------------------------------------------------------------------------
-// TvekForm
-
 TvekForm::TvekForm(QWidget *owner) : QWidget(owner)
 {
     QWidget *host = owner && owner->isWindow() ? owner : nullptr;
@@ -319,8 +145,9 @@ TvekForm::TvekForm(QWidget *owner) : QWidget(owner)
         form->SetBorderStyle(TFormBorderStyle::bsNone);
     host->setMouseTracking(true);
     host->installEventFilter(this);
-    if (!TvekFormKeyHook::Installed())
-        FKeyHook = new TvekFormKeyHook(this);
+    FDrag.SetWindow(host);
+    TvekFormShortCuts::Register(this, host,
+                                [this](const QKeyEvent *key) { return IsShortCut(key); });
     Align();
     if (visible)
         host->show();
@@ -329,7 +156,7 @@ TvekForm::TvekForm(QWidget *owner) : QWidget(owner)
 
 TvekForm::~TvekForm()
 {
-    delete FKeyHook; // its filter goes with it
+    TvekFormShortCuts::Unregister(this);
     if (FHost) {
         FHost->removeEventFilter(this);
         FHost->update();
@@ -340,12 +167,14 @@ TvekForm::~TvekForm()
 void TvekForm::SetUIStyle(TvekUIStyle value)
 {
     FUIStyle = value;
+    UpdateMenuBarLook();
     if (value == TvekUIStyle::Custom)
         return;
     FBorderColor = GetThemeColor(value, TvekThemeElement::FormBorderColor);
     FBorderWidth = GetThemeInt(value, TvekThemeElement::FormBorderWidth);
     FColor = GetThemeColor(value, TvekThemeElement::FormColor);
     FMenuBarColor = FColor;
+    UpdateMenuBarLook();
     FTitleBar->SetUIStyle(value);
     if (FUIStyleAutoUpdateSub) {
         SubContainerApplyUIStyle(this, value);
@@ -449,6 +278,7 @@ void TvekForm::SetMenu(QMenuBar *value)
     DetachHostMenu();
     if (!FMenuBar) {
         FMenuBar = new TvekFormMenuBar(this);
+        UpdateMenuBarLook();
         FMenuBar->show();
         FTitleBar->move(0, 0);
     }
@@ -464,8 +294,14 @@ void TvekForm::RebuildMenuBar()
 {
     if (!FMenuBar)
         return;
-    FMenuBar->Rebuild();
+    FMenuBar->SetMenu(FMenu);
     LayoutChildren();
+}
+
+void TvekForm::UpdateMenuBarLook()
+{
+    if (FMenuBar)
+        FMenuBar->SetLook(FUIStyle, FMenuBarColor);
 }
 
 // The host never shows a menu bar of its own: the frame shows the menu.
@@ -479,8 +315,7 @@ void TvekForm::SetMenuBarColor(TColor value)
 {
     if (!vekAssign(FMenuBarColor, value))
         return;
-    if (FMenuBar)
-        FMenuBar->update();
+    UpdateMenuBarLook();
 }
 
 void TvekForm::SetMenuBarHeight(int value)
@@ -551,7 +386,7 @@ void TvekForm::resizeEvent(QResizeEvent *event)
 void TvekForm::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    if (FHost && !FResizeEdges)
+    if (FHost && !FDrag.Resizing())
         FHost->unsetCursor();
 }
 
@@ -684,10 +519,8 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
         if (FHost->windowTitle() != FTitleBar->Caption())
             FTitleBar->SetCaption(FHost->windowTitle());
         return false;
-    case QEvent::KeyPress:
-        return IsShortCut(static_cast<QKeyEvent *>(event));
     case QEvent::Leave:
-        if (!FResizeEdges)
+        if (!FDrag.Resizing())
             FHost->unsetCursor();
         return false;
     case QEvent::MouseMove:
@@ -708,20 +541,18 @@ bool TvekForm::HostMouseEvent(QEvent *event)
     const QPoint global = mouse->globalPosition().toPoint();
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (FResizeEdges) {
-            FollowResize(global);
+        if (FDrag.Follow(global))
             return true;
-        }
         UpdateCursor(pos);
         return false;
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)
             return false;
-        return BeginResize(HitTest(pos), global);
+        return FDrag.BeginResize(ZoneEdges(HitTest(pos)), global);
     case QEvent::MouseButtonRelease:
-        if (!FResizeEdges || mouse->button() != Qt::LeftButton)
+        if (!FDrag.Active() || mouse->button() != Qt::LeftButton)
             return false;
-        FResizeEdges = {};
+        FDrag.End();
         UpdateCursor(pos);
         return true;
     default:
@@ -736,45 +567,4 @@ void TvekForm::UpdateCursor(const QPoint &pos)
         FHost->setCursor(ZoneCursor(zone));
     else
         FHost->unsetCursor();
-}
-
-// The platform's own sizing first; where it refuses (no window manager) the
-// frame follows the pointer itself until the button is released.
-bool TvekForm::BeginResize(int zone, const QPoint &globalPos)
-{
-    const Qt::Edges edges = ZoneEdges(zone);
-    if (!edges)
-        return false;
-    QWindow *handle = FHost->windowHandle();
-    if (handle && handle->startSystemResize(edges))
-        return true;
-    FResizeEdges = edges;
-    FResizeStartGlobal = globalPos;
-    FResizeStartGeometry = FHost->geometry();
-    return true;
-}
-
-// The edge opposite the dragged one stays put, within the host's minimum
-// and maximum sizes.
-void TvekForm::FollowResize(const QPoint &globalPos)
-{
-    const QPoint delta = globalPos - FResizeStartGlobal;
-    const QRect start = FResizeStartGeometry;
-    const QSize minSize = FHost->minimumSize(), maxSize = FHost->maximumSize();
-    QRect r = start;
-    if (FResizeEdges & (Qt::LeftEdge | Qt::RightEdge)) {
-        const int grow = FResizeEdges & Qt::LeftEdge ? -delta.x() : delta.x();
-        const int w = std::clamp(start.width() + grow, minSize.width(), maxSize.width());
-        r.setWidth(w);
-        if (FResizeEdges & Qt::LeftEdge)
-            r.moveLeft(start.x() + start.width() - w);
-    }
-    if (FResizeEdges & (Qt::TopEdge | Qt::BottomEdge)) {
-        const int grow = FResizeEdges & Qt::TopEdge ? -delta.y() : delta.y();
-        const int h = std::clamp(start.height() + grow, minSize.height(), maxSize.height());
-        r.setHeight(h);
-        if (FResizeEdges & Qt::TopEdge)
-            r.moveTop(start.y() + start.height() - h);
-    }
-    FHost->setGeometry(r);
 }

@@ -5,6 +5,7 @@
 #include "veksetter.h"
 #include "vekthemes.h"
 #include "vektitlebar.h"
+#include "vekwindowdrag.h"
 
 #include <QMenuBar>
 #include <QPointer>
@@ -13,7 +14,6 @@
 #include <stdexcept>
 
 class QKeyEvent;
-class TvekFormKeyHook;
 class TvekFormMenuBar;
 
 // Raised when a window is given a second skinned frame.
@@ -129,24 +129,19 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
-    friend class TvekFormKeyHook;
-
     void LayoutChildren();
     void PaintBorder();
     void HostResized();
     void EmulateMaximise();
     bool HostMouseEvent(QEvent *event);
-    bool BeginResize(int zone, const QPoint &globalPos);
-    void FollowResize(const QPoint &globalPos);
     void UpdateCursor(const QPoint &pos);
     void RebuildMenuBar();
     void DetachHostMenu();
+    void UpdateMenuBarLook();
 
     QPointer<QWidget> FHost;
     TvekTitleBar *FTitleBar = nullptr;
     TvekFormMenuBar *FMenuBar = nullptr;
-    // The application-wide short-cut test, when this frame installed it.
-    QPointer<TvekFormKeyHook> FKeyHook;
     TvekUIStyle FUIStyle = TvekUIStyle::DeepBlue;
     bool FUIStyleAutoUpdateSub = false;
     TColor FBorderColor = clBlack;
@@ -164,8 +159,6 @@ private:
     // The size changes of a host created maximised, counted while it stays so.
     int FSizeMessageCount = 0;
     bool FLoading = true;
-    // Our own resize where the platform cannot resize the window itself.
-    Qt::Edges FResizeEdges;
-    QPoint FResizeStartGlobal;
-    QRect FResizeStartGeometry;
+    // Sizing by the border: the platform's own, or ours where it has none.
+    TvekWindowDrag FDrag;
 };

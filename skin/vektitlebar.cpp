@@ -3,8 +3,7 @@
 #include "bitmapresource.h"
 #include "dialogservices.h"
 #include "tform.h"
-#include "vekaccessiblesupport.h"
-#include "vekform.h"
+#include "vekaccessibleevent.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
 #include "veksetter.h"
@@ -13,7 +12,6 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -97,9 +95,10 @@ QWidget *TvekTitleBar::HostWindow() const
     return parentWidget() ? window() : nullptr;
 }
 
+// The skinned frame is the one styled frame a bar lies on.
 bool TvekTitleBar::InSkinnedForm() const
 {
-    return qobject_cast<const TvekForm *>(parentWidget()) != nullptr;
+    return dynamic_cast<const TvekStyledFrame *>(parentWidget()) != nullptr;
 }
 
 void TvekTitleBar::SetUIStyle(TvekUIStyle value)
@@ -427,37 +426,26 @@ void TvekTitleBar::mousePressEvent(QMouseEvent *event)
     FPressed = true;
     update();
     QWidget *host = HostWindow();
-    if (HotButton() < 0 && host && !host->isMaximized())
-        BeginMove(event->globalPosition().toPoint());
+    if (HotButton() < 0 && host && !host->isMaximized()) {
+        FMovePending = true;
+        FMovePress = event->globalPosition().toPoint();
+    }
 }
 
-void TvekTitleBar::BeginMove(const QPoint &globalPos)
-{
-    FMovePending = true;
-    FOwnMove = false;
-    FMoveStartGlobal = globalPos;
-    FMoveStartWindow = HostWindow()->pos();
-}
-
-// The platform's own move gives the desktop's snapping and tiling; where it
-// refuses (no window manager) the bar moves the window itself. After a
-// system move no release may arrive, so the pressed state ends here.
+// The drag starts at the first move after the press. Where the platform
+// moves the window itself no release may arrive, so the pressed state ends
+// here; otherwise the window follows the pointer while the button is held.
 void TvekTitleBar::FollowMove(const QPoint &globalPos)
 {
-    QWidget *host = HostWindow();
-    if (!host)
-        return;
     if (FMovePending) {
         FMovePending = false;
-        QWindow *handle = host->windowHandle();
-        if (handle && handle->startSystemMove()) {
+        FDrag.SetWindow(HostWindow());
+        FDrag.BeginMove(FMovePress, globalPos);
+        if (!FDrag.Active())
             FPressed = false;
-            return;
-        }
-        FOwnMove = true;
+        return;
     }
-    if (FOwnMove)
-        host->move(FMoveStartWindow + (globalPos - FMoveStartGlobal));
+    FDrag.Follow(globalPos);
 }
 
 void TvekTitleBar::mouseMoveEvent(QMouseEvent *event)
@@ -465,7 +453,7 @@ void TvekTitleBar::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
     const bool pressed = FPressed;
     SetCursor(event->position().toPoint());
-    if ((FMovePending || FOwnMove) && (event->buttons() & Qt::LeftButton))
+    if ((FMovePending || FDrag.Active()) && (event->buttons() & Qt::LeftButton))
         FollowMove(event->globalPosition().toPoint());
     // A system move ends the pressed look of a hot button.
     if (FPressed != pressed && HotButton() >= 0)
@@ -479,7 +467,7 @@ void TvekTitleBar::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     FMovePending = false;
-    FOwnMove = false;
+    FDrag.End();
     const QPoint pos = event->position().toPoint();
     FCursor = pos;
     const int index = HotButton();
@@ -544,5 +532,5 @@ void TvekTitleBar::hideEvent(QHideEvent *event)
     FCursor.reset();
     FPressed = false;
     FMovePending = false;
-    FOwnMove = false;
+    FDrag.End();
 }

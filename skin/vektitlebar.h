@@ -7,6 +7,7 @@
 #include "vekthemes.h"
 #include "vektitlebarbutton.h"
 #include "vektitlebarsection.h"
+#include "vekwindowdrag.h"
 
 #include <QFont>
 #include <QPoint>
@@ -116,7 +117,6 @@ private:
     int ControlBoxIndex() const;
     int RightRowLeft() const;
     void ApplyRoundCorners();
-    void BeginMove(const QPoint &globalPos);
     void FollowMove(const QPoint &globalPos);
     bool InSkinnedForm() const;
 
@@ -136,12 +136,10 @@ private:
     bool FPressed = false;
     // The cursor as the last mouse event over the bar left it.
     std::optional<QPoint> FCursor;
-    // A press on the caption waits for the first move to start the drag; the
-    // drag is our own where the platform cannot move the window itself.
+    // A press on the caption waits for the first move to start the drag.
     bool FMovePending = false;
-    bool FOwnMove = false;
-    QPoint FMoveStartGlobal;
-    QPoint FMoveStartWindow;
+    QPoint FMovePress;
+    TvekWindowDrag FDrag;
     // The window's geometry before we maximised it.
     QRect FNormalGeometry;
 };

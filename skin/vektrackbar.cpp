@@ -3,7 +3,7 @@
 #include "bitmapresource.h"
 
 #include "desktop.h"
-#include "vekaccessiblesupport.h"
+#include "vekaccessibleevent.h"
 #include "vekimagepanel.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
@@ -160,7 +160,7 @@ void TvekTrackBar::UpdateSlider()
         return;
     FLastPos = FPosition;
     PlaceSlider();
-    VekNotifyValueChanged(this, FPosition);
+    VekNotifyValueChanged(AccessibleControl(), FPosition);
     update();
     if (OnChange)
         OnChange(this);
@@ -256,7 +256,7 @@ void TvekTrackBar::DragTo(int p)
     else if (value > FMax)
         value = FMax;
     if (value != FPosition)
-        VekNotifyValueChanged(this, value);
+        VekNotifyValueChanged(AccessibleControl(), value);
     FPosition = value;
 }
 

@@ -72,6 +72,9 @@ public:
     // One repeat of the paging: a step towards the pointer's current place.
     void PageTick();
 
+    // The object that speaks for the bar to assistive technology.
+    virtual QObject *AccessibleControl() { return this; }
+
     TNotifyEvent OnChange;
     // Where the pointer is on the screen; replaceable so that tests can steer it.
     std::function<QPoint()> CursorPos;
@@ -121,4 +124,6 @@ public:
     void SetSliderVisible(bool value);
     // The slider takes its picture's size.
     void AdjustSliderSize();
+    // The scroll bar the track belongs to speaks for it.
+    QObject *AccessibleControl() override { return parentWidget() ? parentWidget() : this; }
 };

@@ -40,15 +40,13 @@ QAccessibleInterface *BarInterface(QObject *object)
     return nullptr;
 }
 
-// The framework's label is matched by name: it lives with the program.
-QAccessibleInterface *TextInterface(const QString &className, QObject *object)
+// The program's own label brings its own factory.
+QAccessibleInterface *TextInterface(QObject *object)
 {
     if (auto *link = qobject_cast<TvekURLLabel *>(object))
         return new TvekAccessibleLinkLabel(link);
     if (auto *label = qobject_cast<TWrapLabel *>(object))
         return new TvekAccessibleLabel(label);
-    if (className == QLatin1String("TLabel") && object->isWidgetType())
-        return new TvekAccessibleLabel(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -65,7 +63,7 @@ QAccessibleInterface *WindowInterface(QObject *object)
 
 // Qt asks once per class of the object's hierarchy, most derived first; the
 // casts answer at the first ask, so subclasses in the program are covered.
-QAccessibleInterface *VekAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface *VekAccessibleFactory(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -73,7 +71,7 @@ QAccessibleInterface *VekAccessibleFactory(const QString &className, QObject *ob
         return iface;
     if (QAccessibleInterface *iface = BarInterface(object))
         return iface;
-    if (QAccessibleInterface *iface = TextInterface(className, object))
+    if (QAccessibleInterface *iface = TextInterface(object))
         return iface;
     return WindowInterface(object);
 }

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QString>
 
-// Small pieces the skinned controls' accessible interfaces share, and the
-// notifications the controls send when what they expose changes.
+// Small pieces the skinned controls' accessible interfaces share. The
+// controls send their own notifications (vekaccessibleevent.h).
 
 // A caption as a screen reader says it: "&" marks dropped, "&&" read as "&".
 QString VekStripMnemonic(const QString &caption);
@@ -20,10 +20,3 @@ template <typename Control, typename Action> void VekDeferAction(Control *contro
     QMetaObject::invokeMethod(
         control, [control, action] { action(control); }, Qt::QueuedConnection);
 }
-
-// A control's name (its caption) changed.
-void VekNotifyNameChanged(QObject *control);
-// A control's checked state changed.
-void VekNotifyCheckedChanged(QObject *control);
-// A track bar's value changed; the track of a scroll bar speaks for the bar.
-void VekNotifyValueChanged(QObject *track, int value);

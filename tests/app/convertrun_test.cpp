@@ -1,5 +1,5 @@
 #include "apptestfixture.h"
-#include "modalwatcher.h"
+#include "modalloop.h"
 #include "throttledruncontrol.h"
 
 #include "convertrun.h"

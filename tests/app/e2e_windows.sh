@@ -31,11 +31,11 @@ window_type() { xprop -id "$1" _NET_WM_WINDOW_TYPE | sed -n 's/.*= //p'; }
 # Drags a window by its caption by (+10, +10) in steps of 2 and checks where
 # it lands. Without a window manager the program moves the window itself,
 # exactly with the pointer. A window manager's move starts from where the
-# pointer is when it takes over, so the window may lag by the travel until
-# then (at most the first two steps); it must not jump, nor stay behind.
+# pointer is when it takes over, at the first step: the window catches up
+# with that step first, so it keeps its offset to the pointer from the
+# press on and lands exactly as well, neither behind nor beyond.
 drag_caption() {
-    local wid=$1 x0 y0 slack=0
-    [ "$MODE" = --wm ] && slack=4
+    local wid=$1 x0 y0
     read -r x0 y0 < <(window_pos "$wid")
     # `mousemove --sync` waits for the pointer to move, which it never does
     # when it is there already (as after a drag that the window followed).
@@ -47,13 +47,15 @@ drag_caption() {
     xdotool mousedown 1
     for step in 1 2 3 4 5; do
         xdotool mousemove --sync $((x0 + 150 + step * 2)) $((y0 + 12 + step * 2))
+        if [ $step = 1 ]; then
+            wait_until at_pos "$wid" $((x0 + 2)) $((y0 + 2)) ||
+                { xdotool mouseup 1; fail "$2: the first step left it at $(window_pos "$wid")"; }
+        fi
     done
     landed() {
         local x y
         read -r x y < <(window_pos "$wid")
-        [ "$x" -le $((x0 + 10)) ] && [ "$x" -ge $((x0 + 10 - slack)) ] &&
-            [ "$y" -le $((y0 + 10)) ] && [ "$y" -ge $((y0 + 10 - slack)) ] &&
-            [ $((x - x0)) -eq $((y - y0)) ]
+        [ "$x" -eq $((x0 + 10)) ] && [ "$y" -eq $((y0 + 10)) ]
     }
     wait_until landed ||
         { xdotool mouseup 1; fail "$2: the drag by 10,10 from $x0,$y0 left it at $(window_pos "$wid")"; }

@@ -1,5 +1,5 @@
 #include "apptestfixture.h"
-#include "modalwatcher.h"
+#include "modalloop.h"
 
 #include "batchrun.h"
 #include "tlabel.h"

@@ -3,6 +3,7 @@
 
 #include "batchrun.h"
 #include "pagefile.h"
+#include "scopedswitch.h"
 #include "tempdir.h"
 
 #include <chrono>
@@ -310,13 +311,15 @@ TEST_F(PageFileTest, LongPathIsCreatedAndReplaced)
 // and no temporary name stays.
 TEST_F(PageFileTest, NamedTemporaryFilesLeaveNothing)
 {
-    PageFile::SetUnnamedFilesAllowed(false);
-    WriteFile(P("a.txt"), kText);
-    WriteFile(P("b.txt"), kText);
-    WriteFile(P("b.htm"), "old\n");
-    ::chmod(P("b.htm").c_str(), 0604);
-    const std::string reports = Convert({P("a.txt"), P("b.txt")});
-    PageFile::SetUnnamedFilesAllowed(true);
+    std::string reports;
+    {
+        const ScopedSwitch<bool> named(PageFile::SetUnnamedFilesAllowed, false, true);
+        WriteFile(P("a.txt"), kText);
+        WriteFile(P("b.txt"), kText);
+        WriteFile(P("b.htm"), "old\n");
+        ::chmod(P("b.htm").c_str(), 0604);
+        reports = Convert({P("a.txt"), P("b.txt")});
+    }
     EXPECT_EQ(reports, kDone);
     EXPECT_EQ(ReadFile(P("a.htm")), kNoMarkupPage);
     EXPECT_EQ(ReadFile(P("b.htm")), kNoMarkupPage);
@@ -329,13 +332,15 @@ TEST_F(PageFileTest, NamedTemporaryFilesLeaveNothing)
 // it through its /proc path: new and replaced pages come out the same.
 TEST_F(PageFileTest, LinkingThroughProcPathsLeavesTheSamePages)
 {
-    PageFile::SetLinkByDescriptorAllowed(false);
-    WriteFile(P("a.txt"), kText);
-    WriteFile(P("b.txt"), kText);
-    WriteFile(P("b.htm"), "old\n");
-    ::chmod(P("b.htm").c_str(), 0604);
-    const std::string reports = Convert({P("a.txt"), P("b.txt")});
-    PageFile::SetLinkByDescriptorAllowed(true);
+    std::string reports;
+    {
+        const ScopedSwitch<bool> byPath(PageFile::SetLinkByDescriptorAllowed, false, true);
+        WriteFile(P("a.txt"), kText);
+        WriteFile(P("b.txt"), kText);
+        WriteFile(P("b.htm"), "old\n");
+        ::chmod(P("b.htm").c_str(), 0604);
+        reports = Convert({P("a.txt"), P("b.txt")});
+    }
     EXPECT_EQ(reports, kDone);
     EXPECT_EQ(ReadFile(P("a.htm")), kNoMarkupPage);
     EXPECT_EQ(ReadFile(P("b.htm")), kNoMarkupPage);

@@ -1,4 +1,5 @@
 #include "desktop.h"
+#include "modalloop.h"
 #include "tform.h"
 
 #include <QTest>
@@ -8,19 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
-// Runs the form modally with an action queued for the loop; a second timer
-// ends the loop with 99 should the action fail to, so no test can hang.
-int RunModal(TForm &form, std::function<void()> action)
+// Runs the form modally with an action for its loop.
+int RunModal(TForm &form, const std::function<void()> &action)
 {
-    QTimer::singleShot(0, &form, std::move(action));
-    QTimer::singleShot(5000, &form, [&form] {
-        if (form.isVisible())
-            static_cast<QDialog &>(form).done(99);
-    });
-    return form.ShowModal();
+    return ::RunModal<TForm>([&form] { return form.ShowModal(); }, [&action](TForm *) { action(); });
 }
 
 } // namespace
@@ -64,6 +60,48 @@ TEST(TForm, EscapeDoesNotEndTheModalLoop)
         form.SetModalResult(mrIgnore);
     });
     EXPECT_EQ(result, mrIgnore);
+}
+
+// A control that answers Enter or Escape when the form offers it, counting
+// the keys it took.
+class KeyTaker : public QWidget, public TDialogKeyControl
+{
+public:
+    using QWidget::QWidget;
+    bool DialogKey(int key, Qt::KeyboardModifiers) override
+    {
+        keys.push_back(key);
+        return answers;
+    }
+    bool answers = true;
+    std::vector<int> keys;
+};
+
+// As a dialog does, the form keeps its default and cancel button and offers
+// them Enter and Escape that its controls leave unused.
+TEST(TForm, OffersEnterAndEscapeToItsDefaultAndCancelButtons)
+{
+    TForm form;
+    auto *ok = new KeyTaker(&form);
+    auto *cancel = new KeyTaker(&form);
+    auto *focused = new QWidget(&form);
+    form.SetDefaultButton(ok);
+    form.SetCancelButton(cancel);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_EQ(ok->keys, (std::vector<int>{Qt::Key_Return, Qt::Key_Enter}));
+    EXPECT_EQ(cancel->keys, std::vector<int>{Qt::Key_Escape});
+    // A button that moved to another window no longer answers here.
+    TForm other;
+    ok->setParent(&other);
+    EXPECT_FALSE(form.DialogKey(Qt::Key_Return, Qt::NoModifier));
+    // A button that declines leaves Escape unused: the form stays open.
+    cancel->answers = false;
+    EXPECT_FALSE(form.DialogKey(Qt::Key_Escape, Qt::NoModifier));
+    form.SetCancelButton(nullptr);
+    EXPECT_FALSE(form.DialogKey(Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_EQ(cancel->keys.size(), 2u);
 }
 
 TEST(TForm, AFormShownNormallyOnlyHidesOnClose)

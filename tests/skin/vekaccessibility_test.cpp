@@ -1,6 +1,7 @@
 #include "frminput.h"
 #include "frmmessage.h"
 #include "frmpassword.h"
+#include "modalloop.h"
 #include "scripteddialogservices.h"
 #include "skinnedwindow.h"
 #include "tform.h"
@@ -452,27 +453,12 @@ TEST(AccessibleTrackBar, ValueInterface)
 
 namespace {
 
-// Runs the dialog and calls inspect on its window while it runs modally.
+// Runs the dialog and calls inspect on its window while it runs modally;
+// the window is closed afterwards.
 template <typename W>
 void InspectModal(const std::function<int()> &show, const std::function<void(W *)> &inspect)
 {
-    bool inspected = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *window = qobject_cast<W *>(QApplication::activeModalWidget())) {
-            inspected = true;
-            inspect(window);
-            window->close();
-        }
-    });
-    QTimer fallback;
-    fallback.setInterval(2000);
-    QObject::connect(&fallback, &QTimer::timeout, [] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
-    });
-    fallback.start();
-    show();
-    EXPECT_TRUE(inspected) << "the window was not running modally";
+    RunModal<W>(show, inspect);
 }
 
 struct MessageCase

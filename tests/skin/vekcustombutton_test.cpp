@@ -6,6 +6,7 @@
 #include "vekbutton.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -255,6 +256,37 @@ TEST_F(PushButtonTest, DefaultAndCancelAnswerEnterAndEscape)
     button->SetEnabled(false);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(clicks.size(), 2u);
+}
+
+// Hover repaints only when the look changes: the first move off a held
+// button shows the normal look, further moves outside paint nothing.
+TEST_F(PushButtonTest, MovesOutsideRepaintOnlyWhenTheLookChanges)
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QTest::mouseMove(button, QPoint(40, 13));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 13));
+    button->installEventFilter(&counter);
+    const auto moveHeld = [&](int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 13), button->mapToGlobal(QPointF(x, 13)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+    };
+    moveHeld(120);
+    EXPECT_FALSE(button->MouseDown());
+    EXPECT_GT(counter.paints, 0) << "the look changed";
+    const int paints = counter.paints;
+    for (int x = 121; x < 160; x += 3)
+        moveHeld(x);
+    EXPECT_EQ(counter.paints, paints) << "nothing changed outside";
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(150, 13));
 }
 
 TEST_F(PushButtonTest, UnloadablePictureFallsBackToBlank74x21)

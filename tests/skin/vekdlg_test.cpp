@@ -8,6 +8,7 @@
 #include "frminput.h"
 #include "frmmessage.h"
 #include "frmpassword.h"
+#include "modalloop.h"
 #include "scripteddialogservices.h"
 #include "vekbutton.h"
 #include "vekdlg.h"
@@ -92,29 +93,6 @@ MsgSnapshot Snap(TfrmMsg *frm)
     s.frameStyle = frm->vekForm1->UIStyle();
     s.labelPixelSize = frm->lbl->font().pixelSize();
     return s;
-}
-
-// Runs show() with act() called on the running window of type W once its
-// loop has started; a fallback timer closes whatever is still open.
-template <typename W> int RunModal(const std::function<int()> &show, std::function<void(W *)> act)
-{
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *window = qobject_cast<W *>(QApplication::activeModalWidget())) {
-            acted = true;
-            act(window);
-        }
-    });
-    QTimer fallback;
-    fallback.setInterval(2000);
-    QObject::connect(&fallback, &QTimer::timeout, [] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
-    });
-    fallback.start();
-    const int result = show();
-    EXPECT_TRUE(acted) << "the window was not running modally";
-    return result;
 }
 
 // Shows the dialog, records its window and clicks the button at the given
