@@ -119,6 +119,17 @@ TvekForm::TvekForm(QWidget *owner) : QWidget(owner)
         if (auto *form = qobject_cast<TForm *>(host))
             FCreationBorderStyle = form->BorderStyle();
     }
+    CreateTitleBar();
+    FMenuBarColor = FColor;
+    SetUIStyle(TvekUIStyle::DeepBlue);
+    if (host)
+        TakeOverHost(host);
+    FLoading = false;
+}
+
+// The bar's help and custom events become the frame's.
+void TvekForm::CreateTitleBar()
+{
     FTitleBar = new TvekTitleBar(this);
     FTitleBar->installEventFilter(this);
     FTitleBar->OnCustomBtnsClick = [this](TvekTitleBar *sender, int index) {
@@ -129,12 +140,12 @@ TvekForm::TvekForm(QWidget *owner) : QWidget(owner)
         if (OnTitleBarHelpBtnClick)
             OnTitleBarHelpBtnClick(sender, index);
     };
-    FMenuBarColor = FColor;
-    SetUIStyle(TvekUIStyle::DeepBlue);
-    if (!host) {
-        FLoading = false;
-        return;
-    }
+}
+
+// The host loses its system frame and caption; the frame hears its events
+// and keys from now on.
+void TvekForm::TakeOverHost(QWidget *host)
+{
     FTitleBar->SetCaption(host->windowTitle());
     const QRect workArea = GetWorkAreaRect();
     if (workArea.isValid())
@@ -151,7 +162,6 @@ TvekForm::TvekForm(QWidget *owner) : QWidget(owner)
     Align();
     if (visible)
         host->show();
-    FLoading = false;
 }
 
 TvekForm::~TvekForm()

@@ -129,6 +129,8 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
+    void CreateTitleBar();
+    void TakeOverHost(QWidget *host);
     void LayoutChildren();
     void PaintBorder();
     void HostResized();

@@ -1,5 +1,7 @@
 #include "vekwindowdrag.h"
 
+#include "x11systemmove.h"
+
 #include <QWindow>
 
 #include <algorithm>
@@ -11,12 +13,14 @@ void TvekWindowDrag::BeginMove(const QPoint &pressGlobal, const QPoint &globalPo
         return;
     FStartGlobal = pressGlobal;
     FStartPos = FWindow->pos();
-    // Under a window manager the system move starts where the pointer is
-    // now: without this step the window would trail it by the way it came
-    // since the press.
+    // The system move starts where the pointer is now: the window first
+    // catches up with the way the pointer came since the press, or it would
+    // trail the pointer by that much all along.
     FWindow->move(FStartPos + (globalPos - pressGlobal));
     QWindow *handle = FWindow->windowHandle();
-    FMoving = !(handle && handle->startSystemMove());
+    const bool system =
+        handle && (StartX11SystemMove(handle, globalPos) || handle->startSystemMove());
+    FMoving = !system;
 }
 
 bool TvekWindowDrag::BeginResize(Qt::Edges edges, const QPoint &globalPos)

@@ -16,7 +16,8 @@ namespace {
 // Runs the form modally with an action for its loop.
 int RunModal(TForm &form, const std::function<void()> &action)
 {
-    return ::RunModal<TForm>([&form] { return form.ShowModal(); }, [&action](TForm *) { action(); });
+    return ::RunModal<TForm>([&form] { return form.ShowModal(); },
+                             [&action](TForm *) { action(); });
 }
 
 } // namespace
