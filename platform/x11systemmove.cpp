@@ -24,7 +24,7 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
                               nullptr),
         &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // Whether the window manager lists the atom among what it supports.
@@ -48,10 +48,14 @@ bool Supported(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t atom)
 
 bool StartX11SystemMove(QWindow *window, const QPoint &pointerGlobal)
 {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window || !window->winId())
+    // Other platforms (offscreen among them) may offer an X11 interface
+    // without a connection of their own.
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window->winId())
+        return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");
     if (moveResize == XCB_ATOM_NONE || !Supported(connection, root, moveResize))
