@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <iostream>
 #include <optional>
 #include <unistd.h>
@@ -68,10 +69,28 @@ bool StandardOutputWritten()
     return false;
 }
 
+// A closed standard stream would be taken by the first file the run opens
+// (a page, or standard input's copy), and what goes to the stream would land
+// there: each closed one is held by /dev/null opened the other way round, so
+// that its reads or writes fail as they would on the closed stream.
+void HoldClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_NOCTTY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    HoldClosedStandardStreams();
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.Action) {
     case CommandLine::Action::Help:

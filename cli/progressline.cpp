@@ -1,19 +1,11 @@
 #include "progressline.h"
 
-#include <csignal>
+#include "runsignals.h"
+
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
-
-RunControl *gInterruptTarget = nullptr;
-
-// Only a lock-free atomic store: safe in a signal handler.
-extern "C" void CancelOnSignal(int)
-{
-    if (gInterruptTarget)
-        gInterruptTarget->RequestCancel();
-}
 
 std::string BaseName(const std::string &path)
 {
@@ -31,25 +23,16 @@ std::function<std::unique_ptr<RunControl>()> &RunControlFactory()
     return factory;
 }
 
+// The engine's signal thread takes SIGINT; the run sees the request at its
+// next check.
 CancelOnInterrupt::CancelOnInterrupt(RunControl &control)
 {
-    gInterruptTarget = &control;
-    struct sigaction action = {};
-    action.sa_handler = CancelOnSignal;
-    sigemptyset(&action.sa_mask);
-    // Reads and writes go on after the handler; the engine sees the request
-    // at its next check.
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
+    RunSignals::CancelOnInterrupt(&control);
 }
 
 CancelOnInterrupt::~CancelOnInterrupt()
 {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    gInterruptTarget = nullptr;
+    RunSignals::CancelOnInterrupt(nullptr);
 }
 
 ProgressLine::ProgressLine(const RunControl &control)

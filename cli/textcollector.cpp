@@ -7,8 +7,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,22 +68,22 @@ bool ReadAll(int fd, std::string &bytes)
     }
 }
 
-// Where two page paths that name one file meet: the absolute path with "."
-// and ".." worked out.
-std::string PlaceOf(const std::string &path)
-{
-    std::error_code ignored;
-    return std::filesystem::absolute(path, ignored).lexically_normal().string();
-}
-
 } // namespace
 
-std::string FailureLine(const std::string &path, const std::string &message, int error)
+std::string FailureLine(const std::string &path, const std::string &message, int error,
+                        const char *reason)
 {
     std::string line = "txt2htm: " + path + ": " + message;
-    if (error != 0)
+    if (reason)
+        line += std::string(" (") + reason + ")";
+    else if (error != 0)
         line += std::string(" (") + std::strerror(error) + ")";
     return line;
+}
+
+std::string FailureLine(const JobResult &result)
+{
+    return FailureLine(result.Path, result.Message, result.Error, result.Reason);
 }
 
 bool TextCollector::Collect()
@@ -99,7 +97,7 @@ bool TextCollector::Collect()
         for (const std::string &name : names)
             AddArgument(name);
     }
-    return PagesAreDistinct();
+    return true;
 }
 
 bool TextCollector::ReadFilesFrom(std::vector<std::string> &names)
@@ -136,56 +134,66 @@ void TextCollector::AddArgument(const std::string &path)
         AddText(path, BaseName(path));
 }
 
-// Every .txt file under `folder`, which lies under the argument `root`.
+// Every .txt file under `folder`, which lies under the argument `root`. What
+// cannot be looked at, and a .txt name that is no regular file (a FIFO, a
+// socket, a device, a link that leads nowhere), is a failure in its place.
 void TextCollector::AddFolder(const std::string &root, const std::string &folder)
 {
     std::vector<std::string> names;
     if (!ListFolder(folder, names)) {
-        FItems.push_back(
-            {{folder, folder},
-             JobResult{JobResult::Outcome::Failed, kCannotOpenText, folder, errno, {}}});
+        AddFailure(folder, errno);
         return;
     }
     for (const std::string &name : names) {
         const std::string path = Joined(folder, name);
         struct stat link, target;
-        if (::lstat(path.c_str(), &link) != 0)
+        if (::lstat(path.c_str(), &link) != 0) {
+            AddFailure(path, errno);
             continue;
+        }
         if (S_ISDIR(link.st_mode)) {
             AddFolder(root, path);
-        } else if (HasTxtExtension(name) && ::stat(path.c_str(), &target) == 0 &&
-                   S_ISREG(target.st_mode)) {
-            // Below the root, as the output folder mirrors it.
-            AddText(path, path.substr(Joined(root, "").size()));
+            continue;
         }
+        if (!HasTxtExtension(name))
+            continue;
+        target = link;
+        if (S_ISLNK(link.st_mode) && ::stat(path.c_str(), &target) != 0) {
+            AddFailure(path, errno);
+            continue;
+        }
+        // Symbolic links to folders are not followed.
+        if (S_ISDIR(target.st_mode))
+            continue;
+        if (!S_ISREG(target.st_mode)) {
+            AddFailure(path, 0, kNotRegularReason);
+            continue;
+        }
+        // Below the root, as the output folder mirrors it.
+        AddText(path, path.substr(Joined(root, "").size()));
     }
+}
+
+void TextCollector::AddFailure(const std::string &path, int error, const char *reason)
+{
+    JobResult failure;
+    failure.Outcome = JobResult::Outcome::Failed;
+    failure.Message = kCannotOpenText;
+    failure.Path = path;
+    failure.Error = error;
+    failure.Reason = reason;
+    FItems.push_back({{path, path}, std::move(failure)});
 }
 
 void TextCollector::AddText(const std::string &text, const std::string &pageName)
 {
     PageJob job{text, text};
-    if (text != "-") {
+    if (text == "-") {
+        job.FromStandardInput = true;
+    } else {
         job.PagePath = FLine.OutputDir.empty() ? PageFileName(text)
                                                : Joined(FLine.OutputDir, PageFileName(pageName));
         job.CreateFolders = !FLine.OutputDir.empty();
     }
     FItems.push_back({job, std::nullopt});
-}
-
-// Two texts must not share a page; the same text twice is converted twice.
-bool TextCollector::PagesAreDistinct()
-{
-    std::map<std::string, std::string> textOfPlace;
-    for (const RunItem &item : FItems) {
-        if (item.Failed || item.Job.TextPath == "-")
-            continue;
-        const std::string text = PlaceOf(item.Job.TextPath);
-        const auto [known, added] = textOfPlace.emplace(PlaceOf(item.Job.PagePath), text);
-        if (!added && known->second != text) {
-            FProblem = FailureLine(item.Job.PagePath, kCannotCreatePage, 0) +
-                       " (the page of both " + known->second + " and " + text + ")";
-            return false;
-        }
-    }
-    return true;
 }

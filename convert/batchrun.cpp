@@ -1,102 +1,50 @@
 #include "batchrun.h"
 
-#include "descriptor.h"
 #include "enginetexts.h"
-#include "pagefile.h"
+#include "orderedrun.h"
 #include "pagefilename.h"
-#include "pagefolder.h"
-#include "pageguard.h"
-#include "pagewriter.h"
-#include "pathparts.h"
 #include "runcontrol.h"
-#include "textreader.h"
-#include "textwriter.h"
 
-#include <fcntl.h>
-#include <memory>
-#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// Run control: marks the item that a cancel request stopped.
-const char kCancelled[] = "";
-
-// Why an item failed, and the file concerned.
-struct Failure
+// The window's list as the items of an ordered run: each text's page beside
+// it, "-" a file like any other.
+class ListItems : public RunItems
 {
-    const char *Message;
-    std::string Path;
-};
-
-// The buffers of a run, shared by its items.
-struct Buffers
-{
-    std::unique_ptr<char[]> Read{new char[TextReader::kDefaultBufferSize]};
-    std::unique_ptr<char[]> Write{new char[TextWriter::kDefaultBufferSize]};
-};
-
-// Writes the page of the open text to a new file that takes the page's place
-// only when complete, and only if the text stayed as it was opened.
-std::optional<Failure> WritePageFile(int textFd, const struct stat &textStatus,
-                                     const std::string &textPath, PageFile &page,
-                                     const std::string &pagePath, const ConversionOptions &options,
-                                     Buffers &buffers, RunControl *control)
-{
-    if (!page.Create())
-        return Failure{kCannotCreatePage, pagePath};
-
-    TextReader reader(textFd, {buffers.Read.get(), TextReader::kDefaultBufferSize});
-    TextWriter writer(page.Fd(), {buffers.Write.get(), TextWriter::kDefaultBufferSize});
-    reader.Watch(control); // Run control
-    WritePage(reader, writer, options);
-    // Run control: a cancelled page goes the way of a failed one.
-    if (control && control->CancelRequested())
-        return Failure{kCancelled, pagePath};
-    const bool written = writer.Flush();
-    if (reader.Failed() || reader.ChangedSince(textStatus, textPath))
-        return Failure{kReadFailedText, textPath};
-    if (!written)
-        return Failure{kWriteFailedText, pagePath};
-    switch (page.Commit()) {
-    case PageFile::CommitResult::CloseFailed:
-        return Failure{kWriteFailedText, pagePath};
-    case PageFile::CommitResult::ReplaceFailed:
-        return Failure{kCannotCreatePage, pagePath};
-    case PageFile::CommitResult::Done:
-        break;
+public:
+    explicit ListItems(const ItemList &items) : FItems(items) {}
+    std::size_t Count() const override { return static_cast<std::size_t>(FItems.Count()); }
+    RunItem Item(std::size_t index) const override
+    {
+        const std::string text = FItems.Item(static_cast<int>(index));
+        return {{text, PageFileName(text)}, std::nullopt};
     }
-    return std::nullopt;
-}
 
-std::optional<Failure> ConvertFile(const std::string &textPath, const ConversionOptions &options,
-                                   PageGuard &guard, PageFolder &folder, Buffers &buffers,
-                                   RunControl *control)
+private:
+    const ItemList &FItems;
+};
+
+// Turns the outcomes into the window's messages: a page written, or the
+// plain error box with the message and the path, which ends the run.
+class WindowReport : public RunReport
 {
-    struct stat textStatus;
-    int error = 0;
-    const Descriptor textFile(OpenTextFile(textPath, textStatus, error));
-    const int textFd = textFile.Get();
-    if (textFd < 0)
-        return Failure{kCannotOpenText, textPath};
-    if (control) // Run control
-        control->SetTextSize(textStatus.st_size);
+public:
+    explicit WindowReport(MessageSink &sink) : FSink(sink) {}
+    void Placed(const PageJob &job, const JobResult &result) override
+    {
+        if (result.Outcome == JobResult::Outcome::Written)
+            FSink.PageWritten(job.PagePath);
+        else if (result.Outcome == JobResult::Outcome::Failed)
+            FSink.ShowPlainError(result.Message + ("\n" + result.Path), kErrorCaption);
+    }
 
-    const std::string pagePath = PageFileName(textPath);
-    const FileId text{textStatus.st_dev, textStatus.st_ino};
-    const PathParts place = SplitPath(pagePath);
-    PageFile page;
-    if (!folder.Open(place.Folder) || !page.Open(folder, place.Name) || !guard.MayWrite(text, page))
-        return Failure{kCannotCreatePage, pagePath};
-    if (auto failure =
-            WritePageFile(textFd, textStatus, textPath, page, pagePath, options, buffers, control))
-        return failure;
-    guard.Written(text, page);
-    return std::nullopt;
-}
+private:
+    MessageSink &FSink;
+};
 
-// Run control: the sizes of the list's texts, for the batch's progress.
+// The sizes of the list's texts, for the batch's progress.
 std::uint64_t BatchSize(const ItemList &items)
 {
     std::uint64_t size = 0;
@@ -105,14 +53,6 @@ std::uint64_t BatchSize(const ItemList &items)
         if (::stat(items.Item(i).c_str(), &st) == 0 && S_ISREG(st.st_mode))
             size += st.st_size;
     return size;
-}
-
-// Run control: ends a cancelled run with its message.
-void ReportCancelled(RunControl &control, MessageSink &sink)
-{
-    control.MarkCancelled();
-    sink.ShowMessage(CancelledMessage(control.Progress().PagesWritten), MessageIcon::Information,
-                     kInformationCaption);
 }
 
 } // namespace
@@ -124,29 +64,21 @@ void ConvertFiles(const ItemList &items, const ConversionOptions &options, Messa
         sink.ShowMessage(kEmptyListText, MessageIcon::Warning, kWarningCaption);
         return;
     }
-    PageGuard guard(items);
-    PageFolder folder;
-    Buffers buffers;
-    if (control) // Run control
-        control->StartRun(items.Count(), BatchSize(items));
-    // The list is asked afresh for its count and each item.
-    for (int i = 0; i < items.Count(); ++i) {
-        if (control && control->CancelRequested()) // Run control
-            return ReportCancelled(*control, sink);
-        const std::string textPath = items.Item(i);
-        if (control) // Run control
-            control->StartItem(textPath);
-        guard.NoteItem(textPath);
-        if (const auto failure = ConvertFile(textPath, options, guard, folder, buffers, control)) {
-            if (failure->Message == kCancelled) // Run control
-                return ReportCancelled(*control, sink);
-            sink.ShowPlainError(failure->Message + ("\n" + failure->Path), kErrorCaption);
-            return;
-        }
-        if (control) // Run control
-            control->ItemDone(true);
-        sink.PageWritten(PageFileName(textPath));
-    }
-    sink.ShowMessage("列表框中所有txt文件已经成功转换！", MessageIcon::Information,
-                     kInformationCaption);
+    // A run without a control of its own gets a quiet one.
+    RunControl quiet;
+    RunControl &run = control ? *control : quiet;
+    run.StartRun(items.Count(), control ? BatchSize(items) : 0);
+    JobRules rules;
+    rules.Options = options;
+    rules.Control = &run;
+    const ListItems list(items);
+    WindowReport report(sink);
+    const OrderedRun::End end = OrderedRun(list, rules, false, 1, report).Run();
+    if (end.AnyFailed)
+        return;
+    if (end.Cancelled)
+        sink.ShowMessage(CancelledMessage(run.Progress().PagesWritten), MessageIcon::Information,
+                         kInformationCaption);
+    else
+        sink.ShowMessage(kAllConvertedText, MessageIcon::Information, kInformationCaption);
 }

@@ -15,3 +15,9 @@ inline constexpr char kWarningCaption[] = "警告";
 inline constexpr char kAllConvertedText[] = "列表框中所有txt文件已经成功转换！";
 inline constexpr char kInformationCaption[] = "提示";
 inline constexpr char kCancelledText[] = "转换已取消";
+
+// Reasons that follow a failure's message where the system gives none.
+inline constexpr char kNotRegularReason[] = "not a regular file";
+inline constexpr char kPageIsTheTextReason[] = "the page is the text itself";
+inline constexpr char kPageIsTextReason[] = "the page is a text of this run";
+inline constexpr char kPageTakenReason[] = "another text of this run has this page";

@@ -1,11 +1,11 @@
 #include "pagefile.h"
 
 #include "pagefolder.h"
-#include "pendingname.h"
+#include "runsignals.h"
+#include "tempnames.h"
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
@@ -40,10 +40,11 @@ std::string TempNameFor(const std::string &pageName, unsigned tag)
     return "." + pageName.substr(0, 200) + suffix + ".tmp";
 }
 
-// A random tag for each temporary name, so that names seldom clash.
+// A random tag for each temporary name, so that names seldom clash; each
+// thread draws from a generator of its own.
 unsigned NewTag()
 {
-    static std::minstd_rand tags(std::random_device{}());
+    thread_local std::minstd_rand tags(std::random_device{}());
     return static_cast<unsigned>(tags());
 }
 
@@ -74,28 +75,6 @@ bool CanLinkUnnamedFiles()
     return procMounted;
 }
 
-// Holds back the signals that end a process while a page's file gets its
-// name, so that an interrupted run ends with the old page or the new one,
-// never with a temporary name beside them.
-class SignalsHeld
-{
-public:
-    SignalsHeld()
-    {
-        sigset_t signals;
-        sigemptyset(&signals);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&signals, signal);
-        ::pthread_sigmask(SIG_BLOCK, &signals, &FBefore);
-    }
-    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &FBefore, nullptr); }
-    SignalsHeld(const SignalsHeld &) = delete;
-    SignalsHeld &operator=(const SignalsHeld &) = delete;
-
-private:
-    sigset_t FBefore;
-};
-
 } // namespace
 
 PageFile::~PageFile()
@@ -120,6 +99,11 @@ bool PageFile::Open(const PageFolder &folder, const std::string &name)
     FFolderId = folder.Id();
     FFolderSetsGroup = folder.SetsGroup();
     FName = name;
+    return LookAgain();
+}
+
+bool PageFile::LookAgain()
+{
     FEntry = Entry::None;
     FEntryStatus = {};
     FTarget = {};
@@ -167,14 +151,15 @@ bool PageFile::CreateUnnamed()
 bool PageFile::CreateNamed()
 {
     const mode_t mode = FEntry == Entry::RegularFile ? kPrivateMode : kNewFileMode;
-    SignalsHeld held;
+    RunSignals::Install();
+    const TempNames::Hold hold;
     FTempName = TakeTempName(FName, [this, mode](const std::string &name) {
         FFd = ::openat(FFolderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         return FFd >= 0;
     });
     if (FTempName.empty())
         return false;
-    PendingName::Set(FFolderFd, FTempName);
+    FTempEntry = TempNames::Add(FFolderFd, FTempName);
     return true;
 }
 
@@ -269,10 +254,16 @@ PageFile::CommitResult PageFile::ReplaceUnnamed()
         Discard();
         return CommitResult::CloseFailed;
     }
-    SignalsHeld held;
-    FTempName =
-        TakeTempName(FName, [this, file](const std::string &name) { return LinkAs(file, name); });
-    const bool renamed = !FTempName.empty() && RenameOverPage();
+    RunSignals::Install();
+    bool renamed = false;
+    {
+        const TempNames::Hold hold;
+        FTempName = TakeTempName(FName,
+                                 [this, file](const std::string &name) { return LinkAs(file, name); });
+        renamed = !FTempName.empty() && RenameOverPage();
+        if (!renamed && !FTempName.empty())
+            ::unlinkat(FFolderFd, FTempName.c_str(), 0);
+    }
     ::close(file);
     if (!renamed) {
         Discard();
@@ -292,6 +283,7 @@ PageFile::CommitResult PageFile::CommitNamed()
         return CommitResult::CloseFailed;
     }
     bool renamed = false;
+    const TempNames::Hold hold;
     if (FEntry == Entry::None) {
         renamed = ::renameat2(FFolderFd, FTempName.c_str(), FFolderFd, FName.c_str(),
                               RENAME_NOREPLACE) == 0;
@@ -302,15 +294,26 @@ PageFile::CommitResult PageFile::CommitNamed()
         renamed = RenameOverPage();
     }
     if (!renamed) {
-        Discard();
+        DiscardHeld();
         return CommitResult::ReplaceFailed;
     }
-    PendingName::Clear();
+    TempNames::Remove(FTempEntry);
+    FTempEntry = -1;
     FTempName.clear();
     return CommitResult::Done;
 }
 
 void PageFile::Discard()
+{
+    if (FTempName.empty()) {
+        DiscardHeld();
+        return;
+    }
+    const TempNames::Hold hold;
+    DiscardHeld();
+}
+
+void PageFile::DiscardHeld()
 {
     if (FFd >= 0) {
         ::close(FFd);
@@ -318,8 +321,8 @@ void PageFile::Discard()
     }
     if (!FTempName.empty()) {
         ::unlinkat(FFolderFd, FTempName.c_str(), 0);
-        if (!FUnnamed)
-            PendingName::Clear();
+        TempNames::Remove(FTempEntry);
+        FTempEntry = -1;
         FTempName.clear();
     }
     FUnnamed = false;

@@ -16,7 +16,8 @@ class PageFolder;
 // over it. A failure or a kill at any moment therefore leaves the old page (if
 // any) or the new one, and nothing else. Where the file system has no unnamed
 // files, the file has a hidden temporary name from the start, removed on
-// failure and on SIGINT, SIGTERM or SIGHUP (a SIGKILL leaves it there).
+// failure and on SIGINT, SIGTERM, SIGHUP or SIGQUIT (TempNames; a SIGKILL
+// leaves it there).
 //
 // A replaced regular page keeps its permission bits, and its owner and group
 // where the process may set them; no page carries the set-user-ID,
@@ -38,6 +39,9 @@ public:
     // Looks at the page's `name` in `folder`, which stays open as long as
     // the page file; false if the name cannot be looked at.
     bool Open(const PageFolder &folder, const std::string &name);
+    // Looks at the page's name again, keeping the file being written: a page
+    // that this run put there meanwhile is then replaced like any other.
+    bool LookAgain();
     Entry Existing() const { return FEntry; }
     // The existing entry itself (not a link's target).
     const struct stat &ExistingStatus() const { return FEntryStatus; }
@@ -73,6 +77,8 @@ private:
     CommitResult CommitNamed();
     bool LinkAs(int fd, const std::string &name);
     bool RenameOverPage();
+    // Discard() while the temporary names are held.
+    void DiscardHeld();
 
     int FFolderFd = -1;
     FileId FFolderId;
@@ -85,4 +91,5 @@ private:
     int FFd = -1;
     bool FUnnamed = false;
     std::string FTempName; // the file's temporary name in the folder, if any
+    int FTempEntry = -1;   // its entry in TempNames while it is a page's file
 };

@@ -1,9 +1,10 @@
 #include "pageguard.h"
 
-#include "itemlist.h"
+#include "enginetexts.h"
 #include "pagefile.h"
 #include "pathparts.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -20,74 +21,111 @@ bool IsReadOnly(const struct stat &st)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-} // namespace
-
-PageGuard::PageGuard(const ItemList &items)
+// What the page's name holds may go unless it is a text: a regular file the
+// process could write itself, or a symbolic link.
+std::optional<Refusal> ExistingRefusal(const PageFile &page)
 {
-    const int count = items.Count();
-    for (int i = 0; i < count; ++i)
-        NoteItem(items.Item(i));
-}
-
-void PageGuard::NoteItem(const std::string &path)
-{
-    if (!FSeenItems.insert(path).second)
-        return;
-    FItemLocations.insert(LocationOf(path));
-    struct stat st;
-    if (FItemFilesKnown && ::stat(path.c_str(), &st) == 0)
-        FItemFiles.insert(IdOf(st));
-}
-
-const std::set<FileId> &PageGuard::ItemFiles()
-{
-    if (!FItemFilesKnown) {
-        FItemFilesKnown = true;
-        struct stat st;
-        for (const std::string &path : FSeenItems)
-            if (::stat(path.c_str(), &st) == 0)
-                FItemFiles.insert(IdOf(st));
-    }
-    return FItemFiles;
-}
-
-bool PageGuard::MayWrite(FileId text, const PageFile &page)
-{
-    if (page.Existing() != PageFile::Entry::None && !MayReplace(text, page))
-        return false;
-    const Location place = LocationOf(page);
-    if (FItemLocations.count(place) != 0)
-        return false;
-    const auto written = FWrittenPages.find(place);
-    return written == FWrittenPages.end() || written->second == text;
-}
-
-bool PageGuard::MayReplace(FileId text, const PageFile &page)
-{
-    return MayReplaceExisting(
-        page, [&](FileId file) { return file == text || ItemFiles().count(file) != 0; });
-}
-
-bool MayReplaceExisting(const PageFile &page, const std::function<bool(FileId)> &isText)
-{
-    const FileId target = page.Target();
-    if (target != FileId{} && isText(target))
-        return false;
     switch (page.Existing()) {
-    case PageFile::Entry::RegularFile:
-        return !IsReadOnly(page.ExistingStatus()) && page.MayWriteExisting();
-    case PageFile::Entry::SymbolicLink:
-        return true;
     case PageFile::Entry::None:
+    case PageFile::Entry::SymbolicLink:
+        return std::nullopt;
+    case PageFile::Entry::RegularFile:
+        if (IsReadOnly(page.ExistingStatus()) || !page.MayWriteExisting())
+            return Refusal{nullptr, EACCES};
+        return std::nullopt;
     case PageFile::Entry::Other:
         break;
     }
-    return false;
+    if (S_ISDIR(page.ExistingStatus().st_mode))
+        return Refusal{nullptr, EISDIR};
+    return Refusal{kNotRegularReason, 0};
 }
 
-void PageGuard::Written(FileId text, const PageFile &page)
+} // namespace
+
+void PageGuard::NoteText(const std::string &path)
 {
-    FWrittenPages[LocationOf(page)] = text;
+    std::lock_guard lock(FLock);
+    if (!FSeenTexts.insert(path).second)
+        return;
+    FTextLocations.insert(LocationOf(path));
+    struct stat st;
+    if (FTextFilesKnown && ::stat(path.c_str(), &st) == 0)
+        FTextFiles.insert(IdOf(st));
+}
+
+const std::set<FileId> &PageGuard::TextFiles()
+{
+    if (!FTextFilesKnown) {
+        FTextFilesKnown = true;
+        struct stat st;
+        for (const std::string &path : FSeenTexts)
+            if (::stat(path.c_str(), &st) == 0)
+                FTextFiles.insert(IdOf(st));
+    }
+    return FTextFiles;
+}
+
+bool PageGuard::IsText(FileId file)
+{
+    return TextFiles().count(file) != 0;
+}
+
+std::optional<Refusal> PageGuard::Check(FileId text, const PageFile &page)
+{
+    std::lock_guard lock(FLock);
+    return CheckLocked(text, page);
+}
+
+std::optional<Refusal> PageGuard::CheckLocked(FileId text, const PageFile &page)
+{
+    if (page.Existing() != PageFile::Entry::None) {
+        const FileId target = page.Target();
+        if (target == text)
+            return Refusal{kPageIsTheTextReason, 0};
+        if (target != FileId{} && IsText(target))
+            return Refusal{kPageIsTextReason, 0};
+        if (auto refusal = ExistingRefusal(page))
+            return refusal;
+    }
+    if (FTextLocations.count(LocationOf(page)) != 0)
+        return Refusal{kPageIsTextReason, 0};
+    return std::nullopt;
+}
+
+std::uint64_t PageGuard::PagesPlaced()
+{
+    std::lock_guard lock(FLock);
+    return FPlaced;
+}
+
+std::optional<Refusal> PageGuard::Claim(FileId text, PageFile &page, std::uint64_t placedAtOpen)
+{
+    std::lock_guard lock(FLock);
+    const auto written = FWrittenPlaces.find(LocationOf(page));
+    if (written != FWrittenPlaces.end() && written->second != text)
+        return Refusal{kPageTakenReason, 0};
+    // A page placed since this one was opened may stand at its name now: the
+    // same place, or another spelling of it where the file system ignores case.
+    if (FPlaced == placedAtOpen)
+        return std::nullopt;
+    if (!page.LookAgain())
+        return Refusal{nullptr, errno};
+    if (page.Existing() == PageFile::Entry::None)
+        return std::nullopt;
+    const auto file = FWrittenFiles.find(page.Target());
+    if (file != FWrittenFiles.end())
+        return file->second == text ? std::nullopt
+                                    : std::optional<Refusal>(Refusal{kPageTakenReason, 0});
+    return CheckLocked(text, page);
+}
+
+void PageGuard::Written(FileId text, const PageFile &page, FileId written)
+{
+    std::lock_guard lock(FLock);
+    FWrittenPlaces[LocationOf(page)] = text;
+    FWrittenFiles[written] = text;
+    ++FPlaced;
 }
 
 PageGuard::Location PageGuard::LocationOf(const PageFile &page)

@@ -2,41 +2,56 @@
 
 #include "fileid.h"
 
+#include <cstdint>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
-#include <functional>
-
-class ItemList;
 class PageFile;
 
-// What the page's name holds when `page` was opened may go: it is not a text
-// (`isText`, whether named directly or through a link), and the process could
-// write it itself. A symbolic link is replaced, its target left alone.
-bool MayReplaceExisting(const PageFile &page, const std::function<bool(FileId)> &isText);
+// Why a page may not be written: the system's error number, or a reason of
+// our own.
+struct Refusal
+{
+    const char *Reason = nullptr;
+    int Error = 0;
+};
 
-// Decides, within one batch run, whether a text's page may be written where
-// its page file was opened. A page never replaces the text being read, nor a
-// file that the list names as a text, nor a page that another text got
-// earlier in the run, also through links; it is never written over a
-// read-only file, a file the process may not write, or anything but a regular
-// file or a symbolic link (which is replaced, its target left alone).
+// Decides, for one run, whether a text's page may be written where its page
+// file was opened. Places are told apart by the identity of the page's folder
+// and the page's name, and files by their identity, so that no spelling of a
+// path (links, "..", bind mounts, hard links) lets one text's page replace
+// another text's page or a text. A page never replaces the text being read,
+// nor a file that the run names as a text, nor a page that another text got
+// earlier in the run; it is never written over a read-only file, a file the
+// process may not write, or anything but a regular file or a symbolic link
+// (which is replaced, its target left alone). The same text twice writes its
+// page twice. Safe from several workers at once.
 class PageGuard
 {
 public:
-    // Takes note of every item of the list as it is at the start of the run.
-    explicit PageGuard(const ItemList &items);
+    // Takes note of a text of the run; each path once.
+    void NoteText(const std::string &path);
 
-    // Takes note of an item read during the run (the list may have changed).
-    void NoteItem(const std::string &path);
+    // Whether the page of `text` may be written as `page`, which is open:
+    // the checks that hold whatever the order of the run's items.
+    std::optional<Refusal> Check(FileId text, const PageFile &page);
 
-    // True if the page of `text` may be written as `page`, which is open.
-    bool MayWrite(FileId text, const PageFile &page);
+    // How many pages have taken their place so far; read before a page is
+    // opened and handed to Claim().
+    std::uint64_t PagesPlaced();
 
-    // The page of `text` has been written as `page`.
-    void Written(FileId text, const PageFile &page);
+    // Just before a page takes its place, in list order: whether `text` may
+    // have the page's place. Where pages took their place since this one was
+    // opened (`placedAtOpen`), its name is looked at again, so that the same
+    // text's page replaces the earlier one and another text's does not.
+    std::optional<Refusal> Claim(FileId text, PageFile &page, std::uint64_t placedAtOpen);
+
+    // The page of `text` has taken its place as the file `written`.
+    void Written(FileId text, const PageFile &page, FileId written);
 
 private:
     // A path's place: its folder's identity and its name in it. Names the same
@@ -44,15 +59,19 @@ private:
     using Location = std::pair<FileId, std::string>;
     Location LocationOf(const std::string &path);
     static Location LocationOf(const PageFile &page);
-    bool MayReplace(FileId text, const PageFile &page);
-    // The files the items name, looked up when a page is first found to exist
+    std::optional<Refusal> CheckLocked(FileId text, const PageFile &page);
+    bool IsText(FileId file);
+    // The files the texts name, looked up when a page is first found to exist
     // (a fresh batch, whose pages are all new, needs none of them).
-    const std::set<FileId> &ItemFiles();
+    const std::set<FileId> &TextFiles();
 
-    std::set<std::string> FSeenItems;
-    bool FItemFilesKnown = false;
-    std::set<FileId> FItemFiles;
-    std::set<Location> FItemLocations;
-    std::map<Location, FileId> FWrittenPages;
+    std::mutex FLock;
+    std::set<std::string> FSeenTexts;
+    bool FTextFilesKnown = false;
+    std::set<FileId> FTextFiles;
+    std::set<Location> FTextLocations;
+    std::map<Location, FileId> FWrittenPlaces;  // the text whose page took each place
+    std::map<FileId, FileId> FWrittenFiles;     // the text of each page file written
     std::map<std::string, FileId> FFolders;
+    std::uint64_t FPlaced = 0;
 };

@@ -7,93 +7,42 @@
 #include "pagewriter.h"
 #include "pathparts.h"
 #include "runcontrol.h"
+#include "standardstreams.h"
 #include "textreader.h"
 #include "textwriter.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// A written page and the folder it is to take its place in.
+// A written page: the text it came from, the folder it is to take its place
+// in, and how many pages of the run were in place when it was opened.
 class PendingPage
 {
 public:
+    FileId Text;
+    std::uint64_t PlacedAtOpen = 0;
     std::shared_ptr<PageFolder> Folder;
     PageFile File;
 };
 
 namespace {
 
-constexpr char kStandardStream[] = "-";
-
-JobResult Failure(const char *message, const std::string &path, int error)
+JobResult Failure(const char *message, const std::string &path, int error,
+                  const char *reason = nullptr)
 {
-    return {JobResult::Outcome::Failed, message, path, error, {}};
+    return {JobResult::Outcome::Failed, message, path, error, reason, {}};
+}
+
+JobResult Failure(const char *message, const std::string &path, const Refusal &refusal)
+{
+    return Failure(message, path, refusal.Error, refusal.Reason);
 }
 
 JobResult Stopped()
 {
-    return {JobResult::Outcome::Stopped, nullptr, {}, 0, {}};
-}
-
-// A file with no name in the temporary folder, for bytes that must be read
-// again (standard input) or rewritten (a page to a pipe).
-int AnonymousFile()
-{
-    const char *folder = std::getenv("TMPDIR");
-    const std::string dir = folder && *folder ? folder : "/tmp";
-    int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        return fd;
-    std::string name = dir + "/txt2htm-XXXXXX";
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0)
-        ::unlink(name.c_str());
-    return fd;
-}
-
-bool CopyAll(int from, int to, char *buffer, std::size_t size)
-{
-    for (;;) {
-        ssize_t got = ::read(from, buffer, size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        for (const char *p = buffer; got > 0;) {
-            const ssize_t put = ::write(to, p, got);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
-            p += put;
-            got -= put;
-        }
-    }
-}
-
-// Standard input as the writer needs it: readable from its first byte again.
-// A regular file at its start is used as it is; anything else (a pipe, a
-// terminal) is first copied to an anonymous file.
-int OpenStandardInput(JobBuffers &buffers, int &error)
-{
-    struct stat st;
-    if (::fstat(0, &st) == 0 && S_ISREG(st.st_mode) && ::lseek(0, 0, SEEK_CUR) == 0)
-        return 0;
-    const int fd = AnonymousFile();
-    if (fd < 0 || !CopyAll(0, fd, buffers.Read.get(), TextReader::kDefaultBufferSize) ||
-        ::lseek(fd, 0, SEEK_SET) != 0) {
-        error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        return -1;
-    }
-    return fd;
+    return {JobResult::Outcome::Stopped, nullptr, {}, 0, nullptr, {}};
 }
 
 // Makes `folder` and the folders above it that are missing.
@@ -128,7 +77,7 @@ bool WriteWhole(int textFd, int pageFd, const PageJob &job, const JobRules &rule
 {
     TextReader reader(textFd, {buffers.Read.get(), TextReader::kDefaultBufferSize});
     TextWriter writer(pageFd, {buffers.Write.get(), TextWriter::kDefaultBufferSize});
-    reader.Watch(rules.Control);
+    reader.Watch(rules.Control, buffers.Worker);
     result.InvalidBytes = WritePage(reader, writer, rules.Options);
     // A cancelled page goes the way of a failed one: it never takes its place.
     if (rules.Control && rules.Control->CancelRequested()) {
@@ -190,23 +139,20 @@ JobResult WriteToPageFile(int textFd, const struct stat &text, const PageJob &jo
     const PathParts place = SplitPath(job.PagePath);
     if (job.CreateFolders && !MakeFolders(place.Folder, error))
         return Failure(kCannotCreatePage, job.PagePath, error);
-    PageFolder *folder = FolderFor(place.Folder, buffers);
     auto pending = std::make_shared<PendingPage>();
+    pending->Text = {text.st_dev, text.st_ino};
+    if (rules.Guard)
+        pending->PlacedAtOpen = rules.Guard->PagesPlaced();
+    PageFolder *folder = FolderFor(place.Folder, buffers);
     PageFile &page = pending->File;
     if (!folder || !page.Open(*folder, place.Name))
         return Failure(kCannotCreatePage, job.PagePath, errno);
     pending->Folder = buffers.Folder;
-    const bool exists = page.Existing() != PageFile::Entry::None;
-    if (exists && rules.NoClobber)
-        return {JobResult::Outcome::Kept, nullptr, job.PagePath, 0, {}};
-    // Never over the text itself or another text of the run, also through
-    // links, nor over anything the process may not write.
-    const FileId textId{text.st_dev, text.st_ino};
-    const auto isText = [&](FileId file) {
-        return file == textId || (rules.IsText && rules.IsText(file));
-    };
-    if (exists && !MayReplaceExisting(page, isText))
-        return Failure(kCannotCreatePage, job.PagePath, 0);
+    if (page.Existing() != PageFile::Entry::None && rules.NoClobber)
+        return {JobResult::Outcome::Kept, nullptr, job.PagePath, 0, nullptr, {}};
+    if (rules.Guard)
+        if (const auto refusal = rules.Guard->Check(pending->Text, page))
+            return Failure(kCannotCreatePage, job.PagePath, *refusal);
     if (!page.Create())
         return Failure(kCannotCreatePage, job.PagePath, errno);
     JobResult result;
@@ -217,8 +163,8 @@ JobResult WriteToPageFile(int textFd, const struct stat &text, const PageJob &jo
 
 } // namespace
 
-JobBuffers::JobBuffers()
-    : Read(new char[TextReader::kDefaultBufferSize]),
+JobBuffers::JobBuffers(int worker)
+    : Worker(worker), Read(new char[TextReader::kDefaultBufferSize]),
       Write(new char[TextWriter::kDefaultBufferSize])
 {}
 
@@ -228,27 +174,42 @@ JobResult RunPageJob(const PageJob &job, const JobRules &rules, JobBuffers &buff
                      const std::function<bool()> &waitTurn)
 {
     int error = 0;
+    const char *reason = nullptr;
     struct stat text
     {
     };
-    const bool fromInput = job.TextPath == kStandardStream;
-    const Descriptor textFd(fromInput ? OpenStandardInput(buffers, error)
-                                      : OpenTextFile(job.TextPath, text, error));
-    if (textFd.Get() < 0)
-        return Failure(kCannotOpenText, job.TextPath, error);
-    if (rules.Control && !fromInput)
-        rules.Control->SetTextSize(static_cast<std::uint64_t>(text.st_size));
-    if (fromInput)
+    const Descriptor textFd(
+        job.FromStandardInput
+            ? OpenStandardInput(buffers.Read.get(), TextReader::kDefaultBufferSize, error)
+            : OpenTextFile(job.TextPath, text, error));
+    if (textFd.Get() < 0) {
+        // A FIFO, socket or device is no text, whatever the system calls it.
+        if (error == EINVAL)
+            reason = kNotRegularReason;
+        return Failure(kCannotOpenText, job.TextPath, reason ? 0 : error, reason);
+    }
+    if (rules.Control && !job.FromStandardInput)
+        rules.Control->SetTextSize(buffers.Worker, static_cast<std::uint64_t>(text.st_size));
+    if (job.FromStandardInput)
         return WriteToStandardOutput(textFd.Get(), job, rules, buffers, waitTurn);
     return WriteToPageFile(textFd.Get(), text, job, rules, buffers);
 }
 
-JobResult CommitPage(JobResult result, const PageJob &job)
+JobResult CommitPage(JobResult result, const PageJob &job, const JobRules &rules)
 {
     if (!result.Page)
         return result;
-    const PageFile::CommitResult commit = result.Page->File.Commit();
+    PendingPage &pending = *result.Page;
+    if (rules.Guard)
+        if (const auto refusal =
+                rules.Guard->Claim(pending.Text, pending.File, pending.PlacedAtOpen))
+            return Failure(kCannotCreatePage, job.PagePath, *refusal);
+    struct stat written;
+    const bool known = ::fstat(pending.File.Fd(), &written) == 0;
+    const PageFile::CommitResult commit = pending.File.Commit();
     const int error = errno;
+    if (commit == PageFile::CommitResult::Done && rules.Guard && known)
+        rules.Guard->Written(pending.Text, pending.File, {written.st_dev, written.st_ino});
     result.Page.reset();
     switch (commit) {
     case PageFile::CommitResult::CloseFailed:

@@ -2,11 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 
-// Where a batch run stands: items done of the list's count, the current text
-// and how far it has been read, the whole batch's bytes where known.
+// Where a batch run stands: items done of the list's count, the earliest text
+// in hand and how far it has been read, the whole batch's bytes where known.
 struct RunProgress
 {
     int ItemsDone = 0;
@@ -21,8 +22,10 @@ struct RunProgress
 
 // Shared between a batch run and whoever watches it from another thread or a
 // signal handler: the run reports its progress here and checks the cancel
-// request between items and after every chunk of text it reads. Reports and
-// checks are relaxed atomics, so they cost the run nothing measurable.
+// request between items and after every chunk of text it reads. Each worker
+// of a run reports into a slot of its own, so that workers side by side never
+// overwrite each other's figures; Progress() sums them. Reports and checks are
+// relaxed atomics, so they cost the run nothing measurable.
 class RunControl
 {
 public:
@@ -41,39 +44,55 @@ public:
     // A copy of the progress so far; safe from any thread.
     RunProgress Progress() const;
 
-    // Called by the run.
-    void StartRun(int itemCount, std::uint64_t batchSize);
-    // A text is taken up. Items count as done only by ItemDone(), so that
-    // workers taking items side by side keep the count right.
-    void StartItem(const std::string &path);
-    void SetTextSize(std::uint64_t size) noexcept
-    {
-        FTextSize.store(size, std::memory_order_relaxed);
-    }
-    // The current text has been read up to `offset`; false when the run is to
-    // stop. Virtual so that tests can act at a given place in a text.
+    // Called by the run, before its workers start.
+    void StartRun(int itemCount, std::uint64_t batchSize, int workers = 1);
+    // Worker `worker` takes up item `index`, the text at `path`.
+    void StartItem(int worker, std::size_t index, const std::string &path);
+    void SetTextSize(int worker, std::uint64_t size) noexcept;
+    // The worker's text has been read up to `offset`; false when the run is
+    // to stop.
+    bool WorkerRead(int worker, std::uint64_t offset) noexcept;
+    // The worker is through with its text: its bytes count as read.
+    void ItemFinished(int worker) noexcept;
+    // An item has been put in place and reported, in list order.
+    void ItemDone(bool pageWritten) noexcept;
+    void MarkCancelled() noexcept { FCancelled.store(true, std::memory_order_release); }
+
+protected:
+    // Called after every chunk of text that a worker reads, with the offset;
+    // false stops the run. Tests override it to act at a given place in a
+    // text.
     virtual bool TextRead(std::uint64_t offset) noexcept
     {
-        FTextRead.store(offset, std::memory_order_relaxed);
+        (void)offset;
         return !CancelRequested();
     }
-    void ItemDone(bool pageWritten);
-    void MarkCancelled() noexcept { FCancelled.store(true, std::memory_order_release); }
 
 private:
     static_assert(std::atomic<bool>::is_always_lock_free, "cancel must be signal safe");
+
+    // One worker's text in hand.
+    struct Slot
+    {
+        std::atomic<std::uint64_t> Read{0};
+        std::atomic<std::uint64_t> Size{0};
+        std::atomic<std::size_t> Item{kIdle};
+        std::string Path; // under FPathLock
+    };
+    static constexpr std::size_t kIdle = static_cast<std::size_t>(-1);
+    Slot &SlotOf(int worker) noexcept;
+    const Slot &SlotOf(int worker) const noexcept;
 
     std::atomic<bool> FCancelRequested{false};
     std::atomic<bool> FCancelled{false};
     std::atomic<int> FItemsDone{0};
     std::atomic<int> FItemCount{0};
     std::atomic<int> FPagesWritten{0};
-    std::atomic<std::uint64_t> FTextRead{0};
-    std::atomic<std::uint64_t> FTextSize{0};
-    std::atomic<std::uint64_t> FBatchDone{0}; // bytes of the items before this one
+    std::atomic<std::uint64_t> FBatchDone{0}; // bytes of the texts finished
     std::atomic<std::uint64_t> FBatchSize{0};
+    std::deque<Slot> FSlots{1};
     mutable std::mutex FPathLock;
-    std::string FCurrentPath;
+    std::string FLastPath; // the path shown while no text is in hand
 };
 
 // The message shown instead of the completion message when a run is

@@ -84,7 +84,7 @@ bool TextReader::FillChunks(bool dropCR)
 void TextReader::ReadChunk(bool dropCR)
 {
     // Run control: report, and stop reading once cancelled.
-    if (FControl && !FControl->TextRead(FOffset)) {
+    if (FControl && !FControl->WorkerRead(FWorker, FOffset)) {
         FBegin = FEnd = FBuffer;
         FEndOfInput = true;
         return;

@@ -57,9 +57,14 @@ public:
     // a page that matches no state of it.
     bool ChangedSince(const struct stat &opened, const std::string &path) const;
 
-    // Run control: reports how far the text is read to `control` and ends the
-    // input before the next chunk once a cancel is requested.
-    void Watch(RunControl *control) { FControl = control; }
+    // Run control: reports how far the text is read to `control`, as worker
+    // `worker` of the run, and ends the input before the next chunk once a
+    // cancel is requested.
+    void Watch(RunControl *control, int worker = 0)
+    {
+        FControl = control;
+        FWorker = worker;
+    }
 
 private:
     bool FillChunks(bool dropCR);
@@ -80,5 +85,6 @@ private:
     char *FWholeTextEnd = nullptr;
     // Run control: the watcher, and the bytes read since the first byte.
     RunControl *FControl = nullptr;
+    int FWorker = 0;
     std::uint64_t FOffset = 0;
 };

@@ -1,3 +1,4 @@
+#include "runtool.h"
 #include "tempdir.h"
 
 #include <algorithm>
@@ -10,93 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Outcome
-{
-    int Exit = -1;
-    std::string Out, Err;
-};
-
-// How standard input and output are connected.
-enum class Streams { Files, Pipes };
-
-std::string ReadAllFrom(int fd)
-{
-    std::string bytes;
-    char buffer[65536];
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
-        bytes.append(buffer, got);
-    return bytes;
-}
-
-// Runs the built txt2htm in `folder` with `args`, `input` on its standard
-// input (files, or pipes fed and drained while it runs).
-Outcome RunTool(const TempDir &folder, std::vector<std::string> args, const std::string &input = "",
-                Streams streams = Streams::Files)
-{
-    TempDir files;
-    const std::string in = files.Path("in"), out = files.Path("out"), err = files.Path("err");
-    WriteFile(in, input);
-    int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1};
-    if (streams == Streams::Pipes && (::pipe(inPipe) != 0 || ::pipe(outPipe) != 0))
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool pipes = streams == Streams::Pipes;
-        const int inFd = pipes ? inPipe[0] : ::open(in.c_str(), O_RDONLY);
-        const int outFd =
-            pipes ? outPipe[1] : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(inFd, 0);
-        ::dup2(outFd, 1);
-        ::dup2(errFd, 2);
-        if (pipes) {
-            for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1]})
-                ::close(fd);
-        }
-        if (::chdir(folder.Path().c_str()) != 0)
-            ::_exit(127);
-        std::vector<char *> argv{const_cast<char *>(TXT2HTM_PATH)};
-        for (auto &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(TXT2HTM_PATH, argv.data());
-        ::_exit(127);
-    }
-    Outcome outcome;
-    if (streams == Streams::Pipes) {
-        ::close(inPipe[0]);
-        ::close(outPipe[1]);
-        std::thread feeder([&] {
-            std::signal(SIGPIPE, SIG_IGN);
-            for (std::size_t at = 0; at < input.size();) {
-                const ssize_t put = ::write(inPipe[1], input.data() + at, input.size() - at);
-                if (put <= 0)
-                    break;
-                at += put;
-            }
-            ::close(inPipe[1]);
-        });
-        outcome.Out = ReadAllFrom(outPipe[0]);
-        ::close(outPipe[0]);
-        feeder.join();
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (streams == Streams::Files)
-        outcome.Out = ReadFile(out);
-    outcome.Err = ReadFile(err);
-    return outcome;
-}
-
-std::set<std::string> Listing(const TempDir &dir)
-{
-    std::set<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 const std::string kText = "Hello World\r\nLine 2\r\n";
 
@@ -198,7 +112,7 @@ TEST(Txt2htm, FailureStopsWithMessageAndPath)
     WriteFile(dir.Path("p.htm"), "page\n");
     const Outcome self = RunTool(dir, {"p.htm"});
     EXPECT_EQ(self.Exit, 1);
-    EXPECT_EQ(self.Err, "txt2htm: p.htm: 不能新建文件!\n");
+    EXPECT_EQ(self.Err, "txt2htm: p.htm: 不能新建文件! (the page is the text itself)\n");
 }
 
 TEST(Txt2htm, UsageErrorsWriteNothing)
@@ -453,14 +367,16 @@ TEST(Txt2htm, OutputFolderProblems)
     WriteFile(dir.Path("x/a.txt"), kText);
     WriteFile(dir.Path("y/a.txt"), kText);
     WriteFile(dir.Path("file"), "");
-    // Two texts, one page: refused before anything is written, with or
-    // without --keep-going.
+    // Two texts, one page: the first text's page is written, the second
+    // refused, as in the window, with or without --keep-going.
     for (const char *keepGoing : {"--fixed-title", "--keep-going"}) {
+        std::filesystem::remove_all(dir.Path("out"));
+        WriteFile(dir.Path("x/a.txt"), kText + "x");
         const Outcome o = RunTool(dir, {keepGoing, "-o", "out", "x/a.txt", "y/a.txt"});
         EXPECT_EQ(o.Exit, 1);
-        EXPECT_EQ(o.Err, "txt2htm: out/a.htm: 不能新建文件! (the page of both " +
-                             dir.Path("x/a.txt") + " and " + dir.Path("y/a.txt") + ")\n");
-        EXPECT_FALSE(Exists(dir.Path("out")));
+        EXPECT_EQ(o.Err,
+                  "txt2htm: out/a.htm: 不能新建文件! (another text of this run has this page)\n");
+        EXPECT_NE(ReadFile(dir.Path("out/a.htm")).find("Line&nbsp;2<br>x"), std::string::npos);
     }
     // The same text twice is converted twice.
     EXPECT_EQ(RunTool(dir, {"-o", "out", "x/a.txt", "./x/../x/a.txt"}).Exit, 0);

@@ -1,0 +1,140 @@
+#include "orderedrun.h"
+
+#include "runcontrol.h"
+#include "runsignals.h"
+
+#include <thread>
+#include <vector>
+
+OrderedRun::OrderedRun(const RunItems &items, const JobRules &rules, bool keepGoing, int workers,
+                       RunReport &report)
+    : FItems(items), FRules(rules), FKeepGoing(keepGoing), FWorkers(workers > 0 ? workers : 1),
+      FMaxAhead(64 + 2 * static_cast<std::size_t>(FWorkers)), FReport(report)
+{
+    FRules.Guard = &FGuard;
+    // Every text of the list as it is at the start; the list is asked again
+    // as its items come.
+    const std::size_t count = items.Count();
+    for (std::size_t i = 0; i < count; ++i) {
+        const RunItem item = items.Item(i);
+        if (!item.Failed && !item.Job.FromStandardInput)
+            FGuard.NoteText(item.Job.TextPath);
+    }
+}
+
+OrderedRun::End OrderedRun::Run()
+{
+    // The workers block the signals that end a process; one thread takes them.
+    RunSignals::Install();
+    std::vector<std::thread> threads;
+    for (int i = 1; i < FWorkers; ++i)
+        threads.emplace_back([this, i] {
+            const RunSignals::Blocked blocked;
+            Work(i);
+        });
+    {
+        const RunSignals::Blocked blocked;
+        Work(0);
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    End end;
+    end.AnyFailed = FAnyFailed;
+    RunControl &control = *FRules.Control;
+    if (control.CancelRequested() &&
+        static_cast<std::size_t>(control.Progress().ItemsDone) < FItems.Count()) {
+        control.MarkCancelled();
+        end.Cancelled = true;
+    }
+    return end;
+}
+
+// Takes items until none is left or the run has stopped.
+void OrderedRun::Work(int worker)
+{
+    JobBuffers buffers(worker);
+    std::size_t index;
+    while (TakeItem(index)) {
+        RunItem item = FItems.Item(index);
+        if (!item.Failed && !item.Job.FromStandardInput)
+            FGuard.NoteText(item.Job.TextPath);
+        FRules.Control->StartItem(worker, index, item.Job.TextPath);
+        const auto waitTurn = [&] { return WaitTurn(index); };
+        JobResult result =
+            item.Failed ? *item.Failed : RunPageJob(item.Job, FRules, buffers, waitTurn);
+        FRules.Control->ItemFinished(worker);
+        HandOver(index, std::move(item.Job), std::move(result));
+    }
+}
+
+// The next item to convert; false once none is left or the run stopped.
+bool OrderedRun::TakeItem(std::size_t &index)
+{
+    std::unique_lock lock(FMutex);
+    FTurnChanged.wait(lock, [&] {
+        return FStopped || FNextItem >= FItems.Count() || FNextItem - FTurn < FMaxAhead;
+    });
+    if (FRules.Control->CancelRequested())
+        StopLocked();
+    if (FStopped || FNextItem >= FItems.Count())
+        return false;
+    index = FNextItem++;
+    return true;
+}
+
+// Ends the run for every worker, also those waiting; the pages not yet in
+// place are discarded.
+void OrderedRun::StopLocked()
+{
+    FStopped = true;
+    FDone.clear();
+    FTurnChanged.notify_all();
+}
+
+// Waits until item `index` is next in list order; false if the run stopped
+// before.
+bool OrderedRun::WaitTurn(std::size_t index)
+{
+    std::unique_lock lock(FMutex);
+    FTurnChanged.wait(lock, [&] { return FStopped || FTurn == index; });
+    return !FStopped;
+}
+
+// Takes the result of item `index`; then, unless another worker is at it,
+// puts in place and reports every result that is next in list order.
+void OrderedRun::HandOver(std::size_t index, PageJob job, JobResult result)
+{
+    std::unique_lock lock(FMutex);
+    if (result.Outcome == JobResult::Outcome::Stopped)
+        StopLocked();
+    if (FStopped)
+        return;
+    FDone.emplace(index, std::make_pair(std::move(job), std::move(result)));
+    if (FPlacing)
+        return;
+    FPlacing = true;
+    for (auto next = FDone.find(FTurn); next != FDone.end(); next = FDone.find(FTurn)) {
+        auto [placedJob, done] = std::move(next->second);
+        FDone.erase(next);
+        lock.unlock();
+        const bool failed = !Place(placedJob, std::move(done));
+        lock.lock();
+        FAnyFailed = FAnyFailed || failed;
+        if (failed && !FKeepGoing) {
+            StopLocked();
+            break;
+        }
+        ++FTurn;
+        FTurnChanged.notify_all();
+    }
+    FPlacing = false;
+}
+
+// Puts an item's page in place and reports it; false if it failed.
+bool OrderedRun::Place(const PageJob &job, JobResult result)
+{
+    result = CommitPage(std::move(result), job, FRules);
+    FReport.Placed(job, result);
+    FRules.Control->ItemDone(result.Outcome == JobResult::Outcome::Written);
+    return result.Outcome != JobResult::Outcome::Failed;
+}

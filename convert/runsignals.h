@@ -1,0 +1,38 @@
+#pragma once
+
+#include <csignal>
+
+class RunControl;
+
+// The signals that end a process, SIGINT, SIGTERM, SIGHUP and SIGQUIT, taken
+// in one place while runs go on: a thread of their own. A handler only hands
+// the signal to that thread, which removes every named temporary file in
+// flight (TempNames) and then ends the process the way the signal would have,
+// or, for SIGINT while a run is to be cancelled instead, asks that run to
+// cancel. The run's workers block the signals (Blocked), so a signal reaches
+// the handler outside the work on pages. A signal that is ignored stays
+// ignored.
+class RunSignals
+{
+public:
+    // Starts the signal thread and installs the handlers, once per process
+    // (again in a child made by fork()).
+    static void Install();
+
+    // While set, SIGINT asks `control` to cancel instead of ending the
+    // process; nullptr ends that.
+    static void CancelOnInterrupt(RunControl *control);
+
+    // Blocks the signals in the calling thread while it lives.
+    class Blocked
+    {
+    public:
+        Blocked();
+        ~Blocked();
+        Blocked(const Blocked &) = delete;
+        Blocked &operator=(const Blocked &) = delete;
+
+    private:
+        sigset_t FBefore;
+    };
+};
