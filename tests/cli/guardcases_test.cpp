@@ -239,8 +239,10 @@ TEST(GuardCases, BothFrontsGiveTheSameVerdictAndLoseNoPage)
                 pages.push_back(page);
             EXPECT_EQ(v.Pages, pages) << where;
             // Each page written holds its own text; every text is as it was.
-            for (const auto &[page, text] : c.Written)
-                EXPECT_NE(v.Files[page].find("T&nbsp;" + text), std::string::npos) << where << page;
+            for (const auto &[page, text] : c.Written) {
+                const std::string file = std::filesystem::path(page).lexically_normal().string();
+                EXPECT_NE(v.Files[file].find("T&nbsp;" + text), std::string::npos) << where << page;
+            }
             for (const auto &[path, bytes] : before) {
                 EXPECT_EQ(v.Files[path], bytes) << where << path;
             }
