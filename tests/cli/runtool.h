@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -34,7 +35,8 @@ inline std::string ReadAllFrom(int fd)
 // Runs the built txt2htm in `folder` with `args`, `input` on its standard
 // input (files, or pipes fed and drained while it runs).
 inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args, const std::string &input = "",
-                Streams streams = Streams::Files)
+                Streams streams = Streams::Files, uid_t user = static_cast<uid_t>(-1),
+                gid_t group = static_cast<gid_t>(-1))
 {
     TempDir files;
     const std::string in = files.Path("in"), out = files.Path("out"), err = files.Path("err");
@@ -56,6 +58,10 @@ inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args, con
             for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1]})
                 ::close(fd);
         }
+        // Another user, after the streams are open.
+        if (user != static_cast<uid_t>(-1) &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
+            ::_exit(126);
         if (::chdir(folder.Path().c_str()) != 0)
             ::_exit(127);
         std::vector<char *> argv{const_cast<char *>(TXT2HTM_PATH)};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <set>
@@ -67,8 +68,11 @@ public:
         int status = 0;
         ::waitpid(FPid, &status, 0);
         FDone = true;
+        FEndSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // The signal that ended the tool, 0 if none.
+    int EndSignal() const { return FEndSignal; }
     void Signal(int signal) { ::kill(FPid, signal); }
 
     std::string Err;
@@ -91,6 +95,7 @@ private:
     pid_t FPid = -1;
     int FErr = -1;
     bool FDone = false;
+    int FEndSignal = 0;
 };
 
 std::set<std::string> Listing(const TempDir &dir)
@@ -236,6 +241,63 @@ TEST(Txt2htmProgress, WorkerAheadOfALongTextKeepsListOrder)
                  std::filesystem::directory_iterator(dir.Path("sub" + std::to_string(folder))))
                 EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
     }
+}
+
+// The hidden temporary names in `dir`.
+int HiddenNames(const TempDir &dir)
+{
+    int count = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
+        count += entry.path().filename().string().starts_with(".");
+    return count;
+}
+
+// Where the file system has no unnamed files, every page has a hidden
+// temporary name while it is written. With two workers, SIGTERM, SIGHUP or
+// SIGINT while such names are there leaves each page old or new in full, and
+// no temporary name.
+TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
+{
+    ::setenv("QM_NO_UNNAMED_FILES", "1", 1);
+    const std::string text(256 * 1024 - 1, 'x'); // 4 chunks
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        for (int trial = 0; trial < 10; ++trial) {
+            TempDir dir;
+            std::vector<std::string> args{"-j2", "--no-markup"};
+            for (int i = 0; i < 12; ++i) {
+                const std::string name = "t" + std::to_string(10 + i);
+                WriteFile(dir.Path(name + ".txt"), text + "\n");
+                if (i % 2 != 0)
+                    WriteFile(dir.Path(name + ".htm"), kOldPage);
+                args.push_back(name + ".txt");
+            }
+            RunningTool tool(dir, args, "2000");
+            // The signal comes while names are there, a little later in each trial.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            int seen = 0;
+            while (seen <= trial % 5 && std::chrono::steady_clock::now() < deadline) {
+                if (HiddenNames(dir) > 0)
+                    ++seen;
+                ::poll(nullptr, 0, 1);
+            }
+            ASSERT_GT(seen, 0) << "no temporary name seen";
+            tool.Signal(signal);
+            const int exit = tool.Wait();
+            const std::string where = "signal " + std::to_string(signal) + " trial " +
+                                      std::to_string(trial);
+            EXPECT_TRUE(exit == 0 || exit == 130 || tool.EndSignal() == signal)
+                << where << " exit " << exit;
+            EXPECT_EQ(HiddenNames(dir), 0) << where;
+            for (int i = 0; i < 12; ++i) {
+                const std::string page = dir.Path("t" + std::to_string(10 + i) + ".htm");
+                if (!Exists(page))
+                    continue;
+                const std::string bytes = ReadFile(page);
+                EXPECT_TRUE(bytes == kOldPage || bytes == text + "\r\n") << where << page;
+            }
+        }
+    }
+    ::unsetenv("QM_NO_UNNAMED_FILES");
 }
 
 } // namespace

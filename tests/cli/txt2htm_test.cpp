@@ -2,6 +2,13 @@
 #include "tempdir.h"
 
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <functional>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -357,6 +364,182 @@ TEST(Txt2htm, RecursiveTreeMirroredUnderTheOutputFolder)
     const Outcome folder = RunTool(dir, {"tree"});
     EXPECT_EQ(folder.Exit, 1);
     EXPECT_EQ(folder.Err, "txt2htm: tree: 不能打开文件! (Is a directory)\n");
+}
+
+// What -r cannot look at, and a .txt name that is no regular file, fails
+// the run in its place in the list, with the path and the reason; with
+// --keep-going the rest is converted first.
+TEST(Txt2htm, RecursiveReportsWhatItCannotLookAt)
+{
+    const struct
+    {
+        const char *Name;
+        std::function<void(const TempDir &)> Make;
+        std::string Line;
+    } cases[] = {
+        {"FIFO", [](const TempDir &d) { ::mkfifo(d.Path("tree/m.txt").c_str(), 0644); },
+         "txt2htm: tree/m.txt: 不能打开文件! (not a regular file)\n"},
+        {"socket",
+         [](const TempDir &d) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const std::string path = d.Path("tree/m.txt");
+             std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+             ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+             ::close(fd);
+         },
+         "txt2htm: tree/m.txt: 不能打开文件! (not a regular file)\n"},
+        {"dangling link",
+         [](const TempDir &d) { ::symlink("nowhere.txt", d.Path("tree/m.txt").c_str()); },
+         "txt2htm: tree/m.txt: 不能打开文件! (No such file or directory)\n"},
+    };
+    for (const auto &c : cases) {
+        for (const bool keepGoing : {false, true}) {
+            TempDir dir;
+            std::filesystem::create_directory(dir.Path("tree"));
+            WriteFile(dir.Path("tree/a.txt"), kText);
+            WriteFile(dir.Path("tree/z.txt"), kText);
+            c.Make(dir);
+            std::vector<std::string> args{"-r", "tree"};
+            if (keepGoing)
+                args.insert(args.begin(), "--keep-going");
+            const Outcome o = RunTool(dir, args);
+            EXPECT_EQ(o.Exit, 1) << c.Name;
+            EXPECT_EQ(o.Err, c.Line) << c.Name;
+            EXPECT_TRUE(Exists(dir.Path("tree/a.htm"))) << c.Name;
+            EXPECT_EQ(Exists(dir.Path("tree/z.htm")), keepGoing) << c.Name;
+        }
+    }
+}
+
+// Removes a tree too deep for paths, folder by folder through descriptors.
+void RemoveDeepTree(int parent, const char *name)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd >= 0) {
+        DIR *dir = ::fdopendir(fd);
+        std::vector<std::string> names;
+        while (const dirent *entry = ::readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        for (const std::string &child : names)
+            if (::unlinkat(fd, child.c_str(), 0) != 0)
+                RemoveDeepTree(fd, child.c_str());
+        ::closedir(dir);
+    }
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// A tree deeper than any path the system takes: the folder where paths get
+// too long is reported, the texts above it are converted.
+TEST(Txt2htm, RecursiveReportsATreeTooDeep)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("tree"));
+    WriteFile(dir.Path("tree/a.txt"), kText);
+    int fd = ::open(dir.Path("tree").c_str(), O_RDONLY | O_DIRECTORY);
+    for (int depth = 0; depth < 2000 && fd >= 0; ++depth) {
+        ::mkdirat(fd, "deep-folder", 0755);
+        const int next = ::openat(fd, "deep-folder", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+    }
+    ASSERT_GE(fd, 0);
+    ::close(::openat(fd, "bottom.txt", O_WRONLY | O_CREAT, 0644));
+    ::close(fd);
+    const Outcome o = RunTool(dir, {"--keep-going", "-r", "tree"});
+    const int top = ::open(dir.Path("tree").c_str(), O_RDONLY | O_DIRECTORY);
+    RemoveDeepTree(top, "deep-folder");
+    ::close(top);
+    EXPECT_EQ(o.Exit, 1);
+    EXPECT_TRUE(o.Err.rfind("txt2htm: tree/deep-folder/deep-folder/", 0) == 0) << o.Err.substr(0, 80);
+    EXPECT_TRUE(o.Err.ends_with(": 不能打开文件! (File name too long)\n"))
+        << o.Err.substr(o.Err.size() > 80 ? o.Err.size() - 80 : 0);
+    EXPECT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1);
+    EXPECT_EQ(ReadFile(dir.Path("tree/a.htm")), kPage);
+}
+
+// A folder that may be listed but not searched: each name in it is reported.
+TEST(Txt2htm, RecursiveReportsAFolderItMayNotSearch)
+{
+    const passwd *nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root to run as the user nobody";
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    std::filesystem::create_directories(dir.Path("tree/locked"));
+    WriteFile(dir.Path("tree/a.txt"), kText);
+    WriteFile(dir.Path("tree/locked/x.txt"), kText);
+    ::chmod(dir.Path("tree").c_str(), 0777);
+    ::chmod(dir.Path("tree/locked").c_str(), 0744); // others may list, not search
+    const Outcome o = RunTool(dir, {"--keep-going", "-r", "tree"}, "", Streams::Files,
+                              nobody->pw_uid, nobody->pw_gid);
+    EXPECT_EQ(o.Exit, 1);
+    EXPECT_EQ(o.Err, "txt2htm: tree/locked/x.txt: 不能打开文件! (Permission denied)\n");
+    EXPECT_EQ(ReadFile(dir.Path("tree/a.htm")), kPage);
+}
+
+// A FIFO given as a text says what it is.
+TEST(Txt2htm, FifoIsNoText)
+{
+    TempDir dir;
+    ::mkfifo(dir.Path("f.txt").c_str(), 0644);
+    const Outcome o = RunTool(dir, {"f.txt"});
+    EXPECT_EQ(o.Exit, 1);
+    EXPECT_EQ(o.Err, "txt2htm: f.txt: 不能打开文件! (not a regular file)\n");
+}
+
+// A closed standard output takes nothing: the filter's page and the list of
+// pages are write failures, whatever standard input is.
+TEST(Txt2htm, ClosedStandardOutputIsAWriteFailure)
+{
+    TempDir dir;
+    WriteFile(dir.Path("a.txt"), kText);
+    WriteFile(dir.Path("in"), kText);
+    const struct
+    {
+        const char *Name;
+        bool PipeIn;
+        std::vector<std::string> Args;
+        std::string Err;
+    } cases[] = {
+        {"filter from a pipe", true, {"-"}, "txt2htm: -: 写入文件出错! (Bad file descriptor)\n"},
+        {"filter from a file", false, {"-"}, "txt2htm: -: 写入文件出错! (Bad file descriptor)\n"},
+        {"list of pages", false, {"-v", "a.txt"},
+         "txt2htm: 标准输出: 写入文件出错! (Bad file descriptor)\n"},
+    };
+    for (const auto &c : cases) {
+        int in[2];
+        ASSERT_EQ(::pipe(in), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int inFd = c.PipeIn ? in[0] : ::open(dir.Path("in").c_str(), O_RDONLY);
+            const int err = ::open(dir.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(inFd, 0);
+            ::dup2(err, 2);
+            ::close(1);
+            ::close(in[1]);
+            if (::chdir(dir.Path().c_str()) != 0)
+                ::_exit(127);
+            std::vector<char *> argv{const_cast<char *>(TXT2HTM_PATH)};
+            std::vector<std::string> args = c.Args;
+            for (auto &a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(TXT2HTM_PATH, argv.data());
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        (void)!::write(in[1], "T\nx\n", 4);
+        ::close(in[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << c.Name;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.Name;
+        EXPECT_EQ(ReadFile(dir.Path("err")), c.Err) << c.Name;
+    }
+    EXPECT_EQ(ReadFile(dir.Path("a.htm")), kPage);
 }
 
 TEST(Txt2htm, OutputFolderProblems)
