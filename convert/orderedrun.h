@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pagejob.h"
 #include "pageguard.h"
+#include "pagejob.h"
 
 #include <condition_variable>
 #include <cstddef>

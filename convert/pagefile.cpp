@@ -258,8 +258,8 @@ PageFile::CommitResult PageFile::ReplaceUnnamed()
     bool renamed = false;
     {
         const TempNames::Hold hold;
-        FTempName = TakeTempName(FName,
-                                 [this, file](const std::string &name) { return LinkAs(file, name); });
+        FTempName = TakeTempName(
+            FName, [this, file](const std::string &name) { return LinkAs(file, name); });
         renamed = !FTempName.empty() && RenameOverPage();
         if (!renamed && !FTempName.empty())
             ::unlinkat(FFolderFd, FTempName.c_str(), 0);

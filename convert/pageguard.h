@@ -70,8 +70,8 @@ private:
     bool FTextFilesKnown = false;
     std::set<FileId> FTextFiles;
     std::set<Location> FTextLocations;
-    std::map<Location, FileId> FWrittenPlaces;  // the text whose page took each place
-    std::map<FileId, FileId> FWrittenFiles;     // the text of each page file written
+    std::map<Location, FileId> FWrittenPlaces; // the text whose page took each place
+    std::map<FileId, FileId> FWrittenFiles;    // the text of each page file written
     std::map<std::string, FileId> FFolders;
     std::uint64_t FPlaced = 0;
 };

@@ -23,6 +23,8 @@ int gPipe[2] = {-1, -1};
 struct sigaction gPrevious[kSignalCount];
 bool gHandled[kSignalCount];
 std::atomic<RunControl *> gInterruptTarget{nullptr};
+// The process whose signal thread reads the pipe.
+pid_t gOwner = 0;
 
 sigset_t Signals()
 {
@@ -41,9 +43,18 @@ int IndexOf(int signal)
     return -1;
 }
 
-// Async-signal-safe: one write, errno kept.
+// Async-signal-safe: one write, errno kept. A child made by fork() that
+// takes the signal before it has forgotten the handler must not hand it to
+// its parent's thread: it ends as the signal would end it.
 extern "C" void HandOn(int signal)
 {
+    if (::getpid() != gOwner) {
+        struct sigaction fallback = {};
+        fallback.sa_handler = SIG_DFL;
+        ::sigaction(signal, &fallback, nullptr);
+        ::raise(signal);
+        return;
+    }
     const int saved = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
     (void)!::write(gPipe[1], &number, 1);
@@ -122,11 +133,14 @@ void RunSignals::Install()
     std::lock_guard lock(gInstallLock);
     if (gInstalled)
         return;
-    static const bool forkHandled = [] { return ::pthread_atfork(nullptr, nullptr, ForgetInChild) == 0; }();
+    static const bool forkHandled = [] {
+        return ::pthread_atfork(nullptr, nullptr, ForgetInChild) == 0;
+    }();
     (void)forkHandled;
     if (::pipe2(gPipe, O_CLOEXEC) != 0)
         return;
     gInstalled = true;
+    gOwner = ::getpid();
     std::thread(SignalThread, gPipe[0]).detach();
     struct sigaction action = {};
     action.sa_handler = HandOn;

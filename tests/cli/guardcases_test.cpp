@@ -8,9 +8,9 @@
 
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <sys/mount.h>
 
@@ -144,7 +144,9 @@ std::vector<GuardCase> Cases()
          kIsText,
          {}},
         {"PageThatIsATextOfTheRun",
-         [](const TempDir &d, std::string &) { return Files(d, {"g.txt", "g.htm"}); },
+         [](const TempDir &d, std::string &) {
+             return Files(d, {"g.txt", "g.htm"});
+         },
          {"g.txt", "g.htm"},
          "g.htm",
          kIsText,
@@ -156,7 +158,9 @@ std::vector<GuardCase> Cases()
          "",
          {{"h.htm", "h.txt"}, {"./h.htm", "h.txt"}}},
         {"NamesInEitherCase",
-         [](const TempDir &d, std::string &) { return Files(d, {"i.txt", "I.TXT"}); },
+         [](const TempDir &d, std::string &) {
+             return Files(d, {"i.txt", "I.TXT"});
+         },
          {"i.txt", "I.TXT"},
          "",
          "",
@@ -229,7 +233,8 @@ TEST(GuardCases, BothFrontsGiveTheSameVerdictAndLoseNoPage)
                 break;
             }
             const auto before = Snapshot(dir.Path());
-            Verdict v = front == "window" ? RunWindow(dir, c) : RunCommandLine(dir, c, front.c_str());
+            Verdict v =
+                front == "window" ? RunWindow(dir, c) : RunCommandLine(dir, c, front.c_str());
             v.Files = Snapshot(dir.Path());
             c.TearDown(dir);
             const std::string where = std::string(c.Name) + " " + front;

@@ -34,9 +34,9 @@ inline std::string ReadAllFrom(int fd)
 
 // Runs the built txt2htm in `folder` with `args`, `input` on its standard
 // input (files, or pipes fed and drained while it runs).
-inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args, const std::string &input = "",
-                Streams streams = Streams::Files, uid_t user = static_cast<uid_t>(-1),
-                gid_t group = static_cast<gid_t>(-1))
+inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args,
+                       const std::string &input = "", Streams streams = Streams::Files,
+                       uid_t user = static_cast<uid_t>(-1), gid_t group = static_cast<gid_t>(-1))
 {
     TempDir files;
     const std::string in = files.Path("in"), out = files.Path("out"), err = files.Path("err");
@@ -105,4 +105,3 @@ inline std::set<std::string> Listing(const TempDir &dir)
         names.insert(entry.path().filename().string());
     return names;
 }
-

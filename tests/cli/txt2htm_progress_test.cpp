@@ -283,8 +283,8 @@ TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
             ASSERT_GT(seen, 0) << "no temporary name seen";
             tool.Signal(signal);
             const int exit = tool.Wait();
-            const std::string where = "signal " + std::to_string(signal) + " trial " +
-                                      std::to_string(trial);
+            const std::string where =
+                "signal " + std::to_string(signal) + " trial " + std::to_string(trial);
             EXPECT_TRUE(exit == 0 || exit == 130 || tool.EndSignal() == signal)
                 << where << " exit " << exit;
             EXPECT_EQ(HiddenNames(dir), 0) << where;

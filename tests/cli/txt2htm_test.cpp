@@ -2,17 +2,17 @@
 #include "tempdir.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <pwd.h>
+#include <set>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <csignal>
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -453,7 +453,8 @@ TEST(Txt2htm, RecursiveReportsATreeTooDeep)
     RemoveDeepTree(top, "deep-folder");
     ::close(top);
     EXPECT_EQ(o.Exit, 1);
-    EXPECT_TRUE(o.Err.rfind("txt2htm: tree/deep-folder/deep-folder/", 0) == 0) << o.Err.substr(0, 80);
+    EXPECT_TRUE(o.Err.rfind("txt2htm: tree/deep-folder/deep-folder/", 0) == 0)
+        << o.Err.substr(0, 80);
     EXPECT_TRUE(o.Err.ends_with(": 不能打开文件! (File name too long)\n"))
         << o.Err.substr(o.Err.size() > 80 ? o.Err.size() - 80 : 0);
     EXPECT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1);
@@ -506,7 +507,9 @@ TEST(Txt2htm, ClosedStandardOutputIsAWriteFailure)
     } cases[] = {
         {"filter from a pipe", true, {"-"}, "txt2htm: -: 写入文件出错! (Bad file descriptor)\n"},
         {"filter from a file", false, {"-"}, "txt2htm: -: 写入文件出错! (Bad file descriptor)\n"},
-        {"list of pages", false, {"-v", "a.txt"},
+        {"list of pages",
+         false,
+         {"-v", "a.txt"},
          "txt2htm: 标准输出: 写入文件出错! (Bad file descriptor)\n"},
     };
     for (const auto &c : cases) {

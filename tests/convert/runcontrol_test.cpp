@@ -199,4 +199,39 @@ TEST_F(RunControlTest, AFailureStillEndsTheRunWithItsErrorBox)
     EXPECT_EQ(control.Progress().PagesWritten, 0);
 }
 
+// Workers report side by side, each in its own slot: no figure of one is
+// overwritten by the other, the batch is their sum, and the text shown is the
+// earliest one in hand.
+TEST(RunControlWorkers, FiguresOfWorkersSideBySideAreSummed)
+{
+    RunControl control;
+    control.StartRun(3, 600, 2);
+    control.StartItem(0, 0, "a.txt");
+    control.SetTextSize(0, 100);
+    control.StartItem(1, 1, "b.txt");
+    control.SetTextSize(1, 200);
+    EXPECT_TRUE(control.WorkerRead(0, 50));
+    EXPECT_TRUE(control.WorkerRead(1, 150));
+    RunProgress p = control.Progress();
+    EXPECT_EQ(p.CurrentPath, "a.txt");
+    EXPECT_EQ(p.TextRead, 50u);
+    EXPECT_EQ(p.TextSize, 100u);
+    EXPECT_EQ(p.BatchRead, 200u);
+
+    control.ItemFinished(0);
+    control.ItemDone(true);
+    control.StartItem(0, 2, "c.txt");
+    control.SetTextSize(0, 300);
+    control.WorkerRead(0, 10);
+    p = control.Progress();
+    EXPECT_EQ(p.ItemsDone, 1);
+    EXPECT_EQ(p.PagesWritten, 1);
+    EXPECT_EQ(p.CurrentPath, "b.txt");
+    EXPECT_EQ(p.TextRead, 150u);
+    EXPECT_EQ(p.BatchRead, 100u + 150u + 10u);
+
+    control.RequestCancel();
+    EXPECT_FALSE(control.WorkerRead(1, 200));
+}
+
 } // namespace
