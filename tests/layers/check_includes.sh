@@ -7,10 +7,21 @@
 # no two units include each other. A unit is a header and its source; the
 # parts an umbrella header gathers under its own name (vektitlebarbutton
 # under vektitlebar) belong to the umbrella's unit.
+# Then checks that the include table of docs/architecture.md is the one this
+# script makes from the sources, so that it cannot go stale.
 # Prints every offending line and fails if there is one.
+#   check_includes.sh SOURCE_FOLDER          check
+#   check_includes.sh --table SOURCE_FOLDER  print the table for the document
 set -eu
-root=${1:?usage: check_includes.sh SOURCE_FOLDER}
+print_table=false
+if [ "${1:-}" = "--table" ]; then
+    print_table=true
+    shift
+fi
+root=${1:?usage: check_includes.sh [--table] SOURCE_FOLDER}
 status=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 # Every include line of a layer's sources, as FILE:LINE:TEXT.
 includes() {
@@ -19,7 +30,7 @@ includes() {
 
 # The names of a layer's headers, one per line.
 headers() {
-    find "$root/$1" -name '*.h' -exec basename {} \;
+    find "$root/$1" -name '*.h' -exec basename {} \; | sort -u
 }
 
 report() {
@@ -43,6 +54,44 @@ forbid_layers() {
     report "$layer/ includes a header of $*:" \
         "$(includes "$layer" | grep -F "$patterns" || true)"
 }
+
+# row LAYER MAY: the table's row for a layer: what it may include, and the
+# headers of the other layers it does include, with Qt where it uses Qt.
+row() {
+    layer=$1
+    includes "$layer" | sed -n 's/.*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' |
+        sed 's|.*/||' | sort -u >"$scratch/used"
+    headers "$layer" >"$scratch/own"
+    cells=""
+    for other in convert platform skin app cli; do
+        [ "$other" = "$layer" ] && continue
+        headers "$other" | grep -vxFf "$scratch/own" >"$scratch/theirs" || true
+        names=$(grep -xFf "$scratch/theirs" "$scratch/used" | sed 's/.*/`&`/' | paste -sd, - |
+            sed 's/,/, /g' || true)
+        [ -n "$names" ] && cells="$cells${cells:+; }\`$other/\`: $names"
+    done
+    if includes "$layer" | grep -qE '<Q[A-Za-z]*>|<Qt[A-Za-z]*/'; then
+        cells="$cells${cells:+; }Qt"
+    fi
+    echo "| \`$layer/\` | $2 | ${cells:-none} |"
+}
+
+table() {
+    echo "| layer | may include | includes of the other layers and Qt |"
+    echo "|---|---|---|"
+    row convert 'the standard library and POSIX; nothing of Qt'
+    row cli '`convert/` and the standard library; nothing of Qt'
+    row platform 'Qt, and xcb for X11'
+    row skin '`platform/` and Qt; never `app/` or `convert/`'
+    row app 'every layer under it'
+    row tools 'what they demonstrate'
+    row bench 'what they measure'
+}
+
+if $print_table; then
+    table
+    exit 0
+fi
 
 forbid_qt convert
 forbid_qt cli
@@ -81,4 +130,19 @@ skin_unit_edges() {
 edges=$(skin_unit_edges)
 report "skin/ units that include each other:" \
     "$(echo "$edges" | awk 'NF == 2 { seen[$1 " " $2] = 1 } END { for (e in seen) { split(e, p, " "); if ((p[2] " " p[1]) in seen && p[1] < p[2]) print p[1] " <-> " p[2] } }')"
+
+# The document's table lies between two marker lines (checked where the
+# document is there: the tests of this script check copies of the layers).
+doc="$root/docs/architecture.md"
+if [ -f "$doc" ]; then
+    table >"$scratch/made"
+    sed -n '/^<!-- include table: begin/,/^<!-- include table: end/p' "$doc" |
+        sed '1d;$d' >"$scratch/documented"
+    if ! diff -u "$scratch/documented" "$scratch/made" >"$scratch/diff"; then
+        echo "docs/architecture.md: the include table is not the sources' (make it with"
+        echo "tests/layers/check_includes.sh --table SOURCE_FOLDER):"
+        cat "$scratch/diff"
+        status=1
+    fi
+fi
 exit $status

@@ -13,9 +13,11 @@ status=0
 fresh_copy() {
     rm -rf "$work/src"
     mkdir "$work/src"
-    for layer in convert cli platform skin app; do
+    for layer in convert cli platform skin app tools bench; do
         cp -r "$root/$layer" "$work/src/$layer"
     done
+    mkdir "$work/src/docs"
+    cp "$root/docs/architecture.md" "$work/src/docs/"
 }
 
 # expect_failure NAME FILE INCLUDE EXPECTED: adds the include to the file and
@@ -47,4 +49,6 @@ expect_failure "a header includes one that includes it back" \
 expect_failure "a source includes a header that includes its own" \
     skin/frmmessage.cpp vekdlg.h "frmmessage <-> vekdlg"
 expect_failure "skin includes the program" skin/vekform.cpp unit1.h "skin/vekform.cpp"
+expect_failure "an include the architecture's table does not show" \
+    cli/main.cpp pagefile.h "the include table is not the sources'"
 exit $status
