@@ -20,8 +20,9 @@ struct Outcome
     std::string Out, Err;
 };
 
-// How standard input and output are connected.
-enum class Streams { Files, Pipes };
+// How standard input and output are connected; the last two leave standard
+// output closed.
+enum class Streams { Files, Pipes, FileInClosedOut, PipeInClosedOut };
 
 inline std::string ReadAllFrom(int fd)
 {
@@ -42,11 +43,11 @@ inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args,
     const std::string in = files.Path("in"), out = files.Path("out"), err = files.Path("err");
     WriteFile(in, input);
     int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1};
-    if (streams == Streams::Pipes && (::pipe(inPipe) != 0 || ::pipe(outPipe) != 0))
+    const bool pipes = streams == Streams::Pipes || streams == Streams::PipeInClosedOut;
+    if (pipes && (::pipe(inPipe) != 0 || ::pipe(outPipe) != 0))
         return {};
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool pipes = streams == Streams::Pipes;
         const int inFd = pipes ? inPipe[0] : ::open(in.c_str(), O_RDONLY);
         const int outFd =
             pipes ? outPipe[1] : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -58,6 +59,8 @@ inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args,
             for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1]})
                 ::close(fd);
         }
+        if (streams == Streams::FileInClosedOut || streams == Streams::PipeInClosedOut)
+            ::close(1);
         // Another user, after the streams are open.
         if (user != static_cast<uid_t>(-1) &&
             (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
@@ -72,7 +75,7 @@ inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args,
         ::_exit(127);
     }
     Outcome outcome;
-    if (streams == Streams::Pipes) {
+    if (pipes) {
         ::close(inPipe[0]);
         ::close(outPipe[1]);
         std::thread feeder([&] {
@@ -92,7 +95,7 @@ inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args,
     int status = 0;
     ::waitpid(child, &status, 0);
     outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (streams == Streams::Files)
+    if (!pipes)
         outcome.Out = ReadFile(out);
     outcome.Err = ReadFile(err);
     return outcome;

@@ -497,50 +497,25 @@ TEST(Txt2htm, ClosedStandardOutputIsAWriteFailure)
 {
     TempDir dir;
     WriteFile(dir.Path("a.txt"), kText);
-    WriteFile(dir.Path("in"), kText);
+    const std::string filter = "txt2htm: -: 写入文件出错! (Bad file descriptor)\n";
     const struct
     {
         const char *Name;
-        bool PipeIn;
+        Streams Connected;
         std::vector<std::string> Args;
         std::string Err;
     } cases[] = {
-        {"filter from a pipe", true, {"-"}, "txt2htm: -: 写入文件出错! (Bad file descriptor)\n"},
-        {"filter from a file", false, {"-"}, "txt2htm: -: 写入文件出错! (Bad file descriptor)\n"},
+        {"filter from a pipe", Streams::PipeInClosedOut, {"-"}, filter},
+        {"filter from a file", Streams::FileInClosedOut, {"-"}, filter},
         {"list of pages",
-         false,
+         Streams::FileInClosedOut,
          {"-v", "a.txt"},
          "txt2htm: 标准输出: 写入文件出错! (Bad file descriptor)\n"},
     };
     for (const auto &c : cases) {
-        int in[2];
-        ASSERT_EQ(::pipe(in), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int inFd = c.PipeIn ? in[0] : ::open(dir.Path("in").c_str(), O_RDONLY);
-            const int err = ::open(dir.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(inFd, 0);
-            ::dup2(err, 2);
-            ::close(1);
-            ::close(in[1]);
-            if (::chdir(dir.Path().c_str()) != 0)
-                ::_exit(127);
-            std::vector<char *> argv{const_cast<char *>(TXT2HTM_PATH)};
-            std::vector<std::string> args = c.Args;
-            for (auto &a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(TXT2HTM_PATH, argv.data());
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        (void)!::write(in[1], "T\nx\n", 4);
-        ::close(in[1]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status)) << c.Name;
-        EXPECT_EQ(WEXITSTATUS(status), 1) << c.Name;
-        EXPECT_EQ(ReadFile(dir.Path("err")), c.Err) << c.Name;
+        const Outcome o = RunTool(dir, c.Args, "T\nx\n", c.Connected);
+        EXPECT_EQ(o.Exit, 1) << c.Name;
+        EXPECT_EQ(o.Err, c.Err) << c.Name;
     }
     EXPECT_EQ(ReadFile(dir.Path("a.htm")), kPage);
 }
