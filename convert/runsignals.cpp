@@ -141,7 +141,6 @@ void RunSignals::Install()
         return;
     gInstalled = true;
     gOwner = ::getpid();
-    std::thread(SignalThread, gPipe[0]).detach();
     struct sigaction action = {};
     action.sa_handler = HandOn;
     sigemptyset(&action.sa_mask);
@@ -155,6 +154,8 @@ void RunSignals::Install()
             continue;
         gHandled[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
     }
+    // Started last: it reads what was set up above.
+    std::thread(SignalThread, gPipe[0]).detach();
 }
 
 void RunSignals::CancelOnInterrupt(RunControl *control)
