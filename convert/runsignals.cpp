@@ -3,7 +3,6 @@
 #include "runcontrol.h"
 #include "tempnames.h"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -22,7 +21,9 @@ bool gInstalled = false;
 int gPipe[2] = {-1, -1};
 struct sigaction gPrevious[kSignalCount];
 bool gHandled[kSignalCount];
-std::atomic<RunControl *> gInterruptTarget{nullptr};
+// The run that SIGINT cancels; the lock keeps it alive while it is used.
+std::mutex gTargetLock;
+RunControl *gInterruptTarget = nullptr;
 // The process whose signal thread reads the pipe.
 pid_t gOwner = 0;
 
@@ -86,8 +87,9 @@ void EndAsBefore(int signal)
 void Take(int signal)
 {
     if (signal == SIGINT) {
-        if (RunControl *control = gInterruptTarget.load()) {
-            control->RequestCancel();
+        std::lock_guard lock(gTargetLock);
+        if (gInterruptTarget) {
+            gInterruptTarget->RequestCancel();
             return;
         }
     }
@@ -162,7 +164,8 @@ void RunSignals::CancelOnInterrupt(RunControl *control)
 {
     if (control)
         Install();
-    gInterruptTarget.store(control);
+    std::lock_guard lock(gTargetLock);
+    gInterruptTarget = control;
 }
 
 RunSignals::Blocked::Blocked()

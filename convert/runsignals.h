@@ -20,7 +20,8 @@ public:
     static void Install();
 
     // While set, SIGINT asks `control` to cancel instead of ending the
-    // process; nullptr ends that.
+    // process; nullptr ends that, and once it returns `control` is no longer
+    // touched.
     static void CancelOnInterrupt(RunControl *control);
 
     // Blocks the signals in the calling thread while it lives.

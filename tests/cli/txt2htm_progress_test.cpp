@@ -23,6 +23,9 @@ public:
             return;
         FPid = ::fork();
         if (FPid == 0) {
+            // An interrupt must reach the tool however the tests were started
+            // (a shell ignores it in background jobs).
+            std::signal(SIGINT, SIG_DFL);
             ::dup2(fds[1], 2);
             ::close(fds[0]);
             const int null = ::open("/dev/null", O_WRONLY);
