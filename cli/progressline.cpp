@@ -71,6 +71,8 @@ std::string ProgressLine::Format(const RunProgress &p)
 
 void ProgressLine::Loop()
 {
+    // The signals go to the engine's signal thread, not to this one.
+    const RunSignals::Blocked blocked;
     std::unique_lock lock(FLock);
     while (!FWake.wait_for(lock, std::chrono::milliseconds(kIntervalMs), [this] { return FStop; }))
         Draw();

@@ -3,8 +3,8 @@
 #include "runcontrol.h"
 #include "tempnames.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
@@ -17,15 +17,14 @@ constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 std::mutex gInstallLock;
 bool gInstalled = false;
-// The handler writes the signal's number here; the signal thread reads it.
-int gPipe[2] = {-1, -1};
+// The thread that takes the signals, and the process it belongs to.
+pthread_t gSignalThread;
+pid_t gOwner = 0;
 struct sigaction gPrevious[kSignalCount];
 bool gHandled[kSignalCount];
 // The run that SIGINT cancels; the lock keeps it alive while it is used.
 std::mutex gTargetLock;
 RunControl *gInterruptTarget = nullptr;
-// The process whose signal thread reads the pipe.
-pid_t gOwner = 0;
 
 sigset_t Signals()
 {
@@ -44,9 +43,11 @@ int IndexOf(int signal)
     return -1;
 }
 
-// Async-signal-safe: one write, errno kept. A child made by fork() that
-// takes the signal before it has forgotten the handler must not hand it to
-// its parent's thread: it ends as the signal would end it.
+// A thread that does not block the signals hands them on to the signal
+// thread, which blocks them and waits for them (async-signal-safe: one
+// pthread_kill). A child made by fork() that takes the signal before it has
+// forgotten the handler has no signal thread: it ends as the signal would
+// end it.
 extern "C" void HandOn(int signal)
 {
     if (::getpid() != gOwner) {
@@ -57,8 +58,7 @@ extern "C" void HandOn(int signal)
         return;
     }
     const int saved = errno;
-    const unsigned char number = static_cast<unsigned char>(signal);
-    (void)!::write(gPipe[1], &number, 1);
+    ::pthread_kill(gSignalThread, signal);
     errno = saved;
 }
 
@@ -66,8 +66,11 @@ extern "C" void HandOn(int signal)
 // process had a handler of its own, that handler runs instead.
 void EndAsBefore(int signal)
 {
-    const int i = IndexOf(signal);
-    const struct sigaction &previous = gPrevious[i];
+    struct sigaction previous;
+    {
+        std::lock_guard lock(gInstallLock);
+        previous = gPrevious[std::max(IndexOf(signal), 0)];
+    }
     if (previous.sa_handler == SIG_DFL) {
         ::sigaction(signal, &previous, nullptr);
         sigset_t one;
@@ -86,6 +89,14 @@ void EndAsBefore(int signal)
 
 void Take(int signal)
 {
+    // Blocked here, an ignored signal may still come to sigwait(): it stays
+    // ignored.
+    {
+        std::lock_guard lock(gInstallLock);
+        const int i = IndexOf(signal);
+        if (i < 0 || !gHandled[i])
+            return;
+    }
     if (signal == SIGINT) {
         std::lock_guard lock(gTargetLock);
         if (gInterruptTarget) {
@@ -97,19 +108,14 @@ void Take(int signal)
     EndAsBefore(signal);
 }
 
-void SignalThread(int readFd)
+// Blocks the signals (as it was started with them blocked) and waits for them.
+void SignalThread()
 {
-    // The thread that takes the signals when every worker blocks them.
     const sigset_t signals = Signals();
-    ::pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
     for (;;) {
-        unsigned char number = 0;
-        const ssize_t got = ::read(readFd, &number, 1);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return;
-        Take(number);
+        int signal = 0;
+        if (::sigwait(&signals, &signal) == 0)
+            Take(signal);
     }
 }
 
@@ -120,11 +126,6 @@ void ForgetInChild()
     for (int i = 0; i < kSignalCount; ++i)
         if (gHandled[i])
             ::sigaction(kSignals[i], &gPrevious[i], nullptr);
-    for (int &fd : gPipe) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
     gInstalled = false;
 }
 
@@ -139,10 +140,15 @@ void RunSignals::Install()
         return ::pthread_atfork(nullptr, nullptr, ForgetInChild) == 0;
     }();
     (void)forkHandled;
-    if (::pipe2(gPipe, O_CLOEXEC) != 0)
-        return;
-    gInstalled = true;
+    // The thread starts with the signals blocked, so they wait for sigwait().
+    {
+        const Blocked blocked;
+        std::thread thread(SignalThread);
+        gSignalThread = thread.native_handle();
+        thread.detach();
+    }
     gOwner = ::getpid();
+    gInstalled = true;
     struct sigaction action = {};
     action.sa_handler = HandOn;
     sigemptyset(&action.sa_mask);
@@ -156,8 +162,6 @@ void RunSignals::Install()
             continue;
         gHandled[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
     }
-    // Started last: it reads what was set up above.
-    std::thread(SignalThread, gPipe[0]).detach();
 }
 
 void RunSignals::CancelOnInterrupt(RunControl *control)

@@ -5,13 +5,13 @@
 class RunControl;
 
 // The signals that end a process, SIGINT, SIGTERM, SIGHUP and SIGQUIT, taken
-// in one place while runs go on: a thread of their own. A handler only hands
-// the signal to that thread, which removes every named temporary file in
-// flight (TempNames) and then ends the process the way the signal would have,
-// or, for SIGINT while a run is to be cancelled instead, asks that run to
-// cancel. The run's workers block the signals (Blocked), so a signal reaches
-// the handler outside the work on pages. A signal that is ignored stays
-// ignored.
+// in one place while runs go on: a thread of their own that blocks them and
+// waits for them (sigwait). It removes every named temporary file in flight
+// (TempNames) and then ends the process the way the signal would have, or,
+// for SIGINT while a run is to be cancelled instead, asks that run to cancel.
+// The run's workers block the signals too (Blocked); a thread that does not
+// (the window's user-interface thread) hands a signal it takes on to the
+// signal thread from a handler. A signal that is ignored stays ignored.
 class RunSignals
 {
 public:
