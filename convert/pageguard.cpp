@@ -107,7 +107,9 @@ std::optional<Refusal> PageGuard::Claim(FileId text, PageFile &page, std::uint64
         return Refusal{kPageTakenReason, 0};
     // A page placed since this one was opened may stand at its name now: the
     // same place, or another spelling of it where the file system ignores case.
-    if (FPlaced == placedAtOpen)
+    // A name that was free is linked, which never replaces: it needs no look.
+    if (FPlaced == placedAtOpen ||
+        (written == FWrittenPlaces.end() && page.Existing() == PageFile::Entry::None))
         return std::nullopt;
     if (!page.LookAgain())
         return Refusal{nullptr, errno};
