@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+using namespace engineText;
+
 namespace {
 
 // The items and the order in which their pages take their place and their

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace engineText;
+
 namespace {
 
 // Run control: marks the item that a cancel request stopped.

@@ -2,6 +2,8 @@
 
 // The engine's fixed texts, as the window and txt2htm show them.
 
+namespace engineText {
+
 // Failures: the message, then the file's path.
 inline constexpr char kCannotOpenText[] = "不能打开文件!";
 inline constexpr char kCannotCreatePage[] = "不能新建文件!";
@@ -15,3 +17,5 @@ inline constexpr char kWarningCaption[] = "警告";
 inline constexpr char kAllConvertedText[] = "列表框中所有txt文件已经成功转换！";
 inline constexpr char kInformationCaption[] = "提示";
 inline constexpr char kCancelledText[] = "转换已取消";
+
+} // namespace engineText

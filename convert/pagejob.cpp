@@ -25,6 +25,8 @@ public:
     PageFile File;
 };
 
+using namespace engineText;
+
 namespace {
 
 constexpr char kStandardStream[] = "-";
