@@ -24,15 +24,24 @@ QColor Rgb(TColor color)
     return ToQColor(ColorToRGB(color));
 }
 
-// The thumb of the list's own vertical bar, as its style lays it out.
+// The thumb of the list's own vertical bar, as its style lays it out. The
+// option is filled from the bar's public state, as the bar fills it itself.
 int NativeThumb(QScrollBar *native)
 {
-    struct TPeek : QScrollBar
-    {
-        using QScrollBar::initStyleOption;
-    };
     QStyleOptionSlider option;
-    static_cast<TPeek *>(native)->initStyleOption(&option);
+    option.initFrom(native);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = native->orientation();
+    option.minimum = native->minimum();
+    option.maximum = native->maximum();
+    option.sliderPosition = native->sliderPosition();
+    option.sliderValue = native->value();
+    option.singleStep = native->singleStep();
+    option.pageStep = native->pageStep();
+    option.upsideDown = native->invertedAppearance();
+    if (native->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
     return native->style()
         ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, native)
         .height();
