@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan-full/), then the threaded tests (the window's run and its cancel,
+# the engine's run control, txt2htm with -j and its interrupt) built with
+# ThreadSanitizer (build-tsan/). Fails on any report, also from a program a
+# test starts, and on any failing test. Run it before ending a change to
+# threads, the engine or the skin's memory handling.
+# Usage: scripts/sanitize.sh [asan|tsan]   (default: both)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/sanitizer_env.sh
+WHICH=${1:-both}
+export QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0
+
+# The tests that run threads: the window's run, the engine's run control and
+# txt2htm's workers and interrupt.
+THREADED='^(ConvertRunTest|Ways/CancelWays|RunControlTest|Moments/CancelMoments|Txt2htmProgress)\.|^Txt2htm\.Parallel'
+THREADED_TARGETS=(app_test convert_test txt2htm_test)
+
+status=0
+if [ "$WHICH" != tsan ]; then
+    echo "== AddressSanitizer + UndefinedBehaviorSanitizer: the whole suite"
+    sanitizer_build build-asan-full address,undefined
+    sanitized_ctest build-asan-full address,undefined || status=1
+fi
+if [ "$WHICH" != asan ]; then
+    echo "== ThreadSanitizer: the threaded tests"
+    sanitizer_build build-tsan thread "${THREADED_TARGETS[@]}"
+    sanitized_ctest build-tsan thread -R "$THREADED" || status=1
+fi
+exit $status
