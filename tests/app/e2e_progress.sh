@@ -62,8 +62,13 @@ done
 # Away again, so that the run is not cancelled by a stray click.
 xdotool mousemove --window "$MAIN" 5 200
 
-MSG=$( (timeout 600 xdotool search --sync --name '^提示$' 2>/dev/null || true) | head -1)
-[ -n "$MSG" ] || fail "no completion message"
+# The message, polled: xdotool's own wait (--sync) gives up when a window it
+# looks at goes away meanwhile, as the progress window does at the end.
+message_shown() {
+    MSG=$(xdotool search --name '^提示$' 2>/dev/null | head -1)
+    [ -n "$MSG" ]
+}
+WAIT_SECONDS=600 wait_until message_shown || fail "no completion message"
 WINDOW_SECONDS=$(echo "$(date +%s.%N) - $START" | bc)
 window_gone '^正在转换$' || fail "the progress window is still there with the message"
 touch "$WORK/stop-pinging"
@@ -86,8 +91,7 @@ PROGRESS=$(wait_window '^正在转换$')
 "$XPROBE" changes "$PROGRESS" 326x16+16+80 5000 >/dev/null 2>&1 ||
     fail "the progress bar did not advance in the second run"
 xdotool mousemove --window "$PROGRESS" 179 122 click 1
-MSG=$(wait_window '^提示$')
-[ -n "$MSG" ] || fail "no message after the cancel"
+wait_until message_shown || fail "no message after the cancel"
 wait_until window_gone '^正在转换$' || fail "the progress window stayed after the cancel"
 xdotool key --window "$MSG" Return
 wait_until window_gone '^提示$' || fail "the cancel message did not close"
