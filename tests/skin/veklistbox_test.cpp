@@ -24,24 +24,23 @@ QColor Rgb(TColor color)
     return ToQColor(ColorToRGB(color));
 }
 
-// The thumb of the list's own vertical bar, as its style lays it out. The
-// option is filled from the bar's public state, as the bar fills it itself.
+// The thumb of the list's own vertical bar, as its style lays it out: a bar
+// of our own in the same state gives the style option, as a bar gives it to
+// its style (the list's bar itself is no such subclass).
 int NativeThumb(QScrollBar *native)
 {
+    struct TProbe : QScrollBar
+    {
+        using QScrollBar::initStyleOption;
+    } probe;
+    probe.setOrientation(native->orientation());
+    probe.setRange(native->minimum(), native->maximum());
+    probe.setPageStep(native->pageStep());
+    probe.setSingleStep(native->singleStep());
+    probe.setValue(native->value());
+    probe.resize(native->size());
     QStyleOptionSlider option;
-    option.initFrom(native);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = native->orientation();
-    option.minimum = native->minimum();
-    option.maximum = native->maximum();
-    option.sliderPosition = native->sliderPosition();
-    option.sliderValue = native->value();
-    option.singleStep = native->singleStep();
-    option.pageStep = native->pageStep();
-    option.upsideDown = native->invertedAppearance();
-    if (native->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
+    probe.initStyleOption(&option);
     return native->style()
         ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, native)
         .height();
