@@ -12,10 +12,10 @@ source scripts/sanitizer_env.sh
 WHICH=${1:-both}
 export QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0
 
-# The tests that run threads: the window's run, the engine's run control and
-# txt2htm's workers and interrupt.
-THREADED='^(ConvertRunTest|Ways/CancelWays|RunControlTest|Moments/CancelMoments|Txt2htmProgress)\.|^Txt2htm\.Parallel'
-THREADED_TARGETS=(app_test convert_test txt2htm_test)
+# The tests that run threads: the engine's run control and txt2htm's workers
+# and interrupt first (a small build), then the window's run and its cancel.
+THREADED_ENGINE='^(RunControlTest|Moments/CancelMoments|Txt2htmProgress)\.|^Txt2htm\.Parallel'
+THREADED_WINDOW='^(ConvertRunTest|Ways/CancelWays)\.'
 
 status=0
 if [ "$WHICH" != tsan ]; then
@@ -24,8 +24,11 @@ if [ "$WHICH" != tsan ]; then
     sanitized_ctest build-asan-full address,undefined || status=1
 fi
 if [ "$WHICH" != asan ]; then
-    echo "== ThreadSanitizer: the threaded tests"
-    sanitizer_build build-tsan thread "${THREADED_TARGETS[@]}"
-    sanitized_ctest build-tsan thread -R "$THREADED" || status=1
+    echo "== ThreadSanitizer: the threaded tests of the engine and txt2htm"
+    sanitizer_build build-tsan thread convert_test txt2htm_test
+    sanitized_ctest build-tsan thread -R "$THREADED_ENGINE" || status=1
+    echo "== ThreadSanitizer: the window's run and cancel"
+    sanitizer_build build-tsan thread app_test
+    sanitized_ctest build-tsan thread -R "$THREADED_WINDOW" || status=1
 fi
 exit $status
