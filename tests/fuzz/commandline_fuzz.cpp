@@ -1,6 +1,7 @@
 // The command-line parser on any arguments (NUL-separated in the input): it
 // does not crash, it reports a usage error exactly when it names the problem,
-// and whatever it accepts is in range: sizes, colours, jobs, character sets.
+// and whatever it accepts is in range: sizes, colours, jobs, character sets,
+// the HTML5 page's language.
 #include "commandline.h"
 #include "fuzzsupport.h"
 
@@ -50,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(IsColour(o.PageColor) && IsColour(o.TextColor) && IsColour(o.HeadingColor));
     FUZZ_CHECK(line.Jobs >= 0 && line.Jobs <= 9999);
     FUZZ_CHECK(o.Charset.empty() || IsCharsetName(o.Charset));
+    // The HTML5 page's language and source encoding come only with it.
+    FUZZ_CHECK(o.Html5 || (o.Lang.empty() && o.FromCharset.empty()));
+    FUZZ_CHECK(o.Lang.size() <= 64 &&
+               o.Lang.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                        "0123456789-") == std::string::npos);
+    FUZZ_CHECK(o.FromCharset.empty() || IsCharsetName(o.FromCharset));
     FUZZ_CHECK(!line.Files.empty() || !line.FilesFrom.empty());
     // Standard input holds either the list or a text.
     FUZZ_CHECK(line.FilesFrom != "-" ||

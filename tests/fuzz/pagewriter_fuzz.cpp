@@ -1,7 +1,7 @@
 // The page writer on any text with any options: the page does not depend on
 // the sizes of the reader's and the writer's buffers, a page without markup is
-// the text itself, and a character set decided from the text is "utf-8"
-// exactly when the bytes the page holds are valid UTF-8.
+// the text itself, a character set decided from the text is "utf-8" exactly
+// when the bytes the page holds are valid UTF-8, and an HTML5 page is UTF-8.
 #include "fuzzsupport.h"
 #include "memoryfile.h"
 #include "pagewriter.h"
@@ -23,6 +23,7 @@ ConversionOptions Options(FuzzInput &input)
     o.HeadingFromFirstLine = input.Bit(flags, 4);
     o.CenterHeading = input.Bit(flags, 5);
     o.Escape = input.Bit(flags, 6);
+    o.Html5 = input.Bit(flags, 7);
     const char *const charsets[] = {"", kAutoCharset, "utf-8", "gb18030"};
     o.Charset = charsets[more % 4];
     o.HeadingSize = std::string(1, static_cast<char>('1' + more / 4 % 6));
@@ -89,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string page = Convert(text, options, readBuffer, writeBuffer);
     FUZZ_CHECK(page == Convert(text, options, TextReader::kDefaultBufferSize,
                                TextWriter::kDefaultBufferSize));
-    if (options.NoMarkup) {
+    if (options.Html5) {
+        FUZZ_CHECK(IsUtf8Model(page));
+    } else if (options.NoMarkup) {
         FUZZ_CHECK(page == PlainPage(text, options.StripLeadingSpace));
     } else if (options.Charset == kAutoCharset) {
         const bool utf8 = IsUtf8Model(PageBytes(text));
