@@ -29,10 +29,13 @@ sanitized_ctest() {
     mkdir -p "$reports"
     local supp=$ROOT/tests/sanitizers
     local status=0
+    # Qt's libraries are not built with ThreadSanitizer: what they do inside
+    # (their thread pool's image work during a paint) is left out, our code's
+    # accesses are all checked.
     ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:detect_odr_violation=2:strict_string_checks=1" \
         LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1" \
-        TSAN_OPTIONS="log_path=$reports/tsan:halt_on_error=1:suppressions=$supp/tsan.supp" \
+        TSAN_OPTIONS="log_path=$reports/tsan:halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$supp/tsan.supp" \
         ctest --test-dir "$dir" --output-on-failure --timeout 600 -j "$(nproc)" "$@" || status=1
     if compgen -G "$reports/*" >/dev/null; then
         echo "sanitizer reports ($sanitize):"
