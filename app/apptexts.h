@@ -4,8 +4,11 @@
 
 // The program's fixed message texts, each written once and used exactly as
 // written (punctuation and spaces included). The engine's own messages (the
-// empty list, the completion message, the file errors of a run) live with the
-// batch run.
+// empty list, the completion message, the file errors of a run) live in
+// engineText (convert/enginetexts.h): each layer's texts have their own
+// namespace, so that two captions of one name never meet at link time.
+
+namespace appText {
 
 // The caption of the plain box for files and dialogs that fail.
 inline const QString kErrorCaption = QStringLiteral("出错");
@@ -31,3 +34,5 @@ inline const QString kAboutText = QStringLiteral("       Quorvel Marlune v1.10\n
                                                  "          by Quorvel Marlune 2005,8\n"
                                                  "\n"
                                                  "Email:  quorvel.marlune@example.org");
+
+} // namespace appText

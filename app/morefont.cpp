@@ -10,6 +10,8 @@
 
 Tfm_morefont *fm_morefont = nullptr;
 
+using namespace appText;
+
 namespace {
 
 const QString kCaption = QStringLiteral("对文本大小进行详细设置");

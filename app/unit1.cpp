@@ -28,6 +28,8 @@
 
 TForm1 *Form1 = nullptr;
 
+using namespace appText;
+
 namespace {
 
 const QString kCaption = QStringLiteral("Quorvel Marlune v1.10");

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+using namespace engineText;
+
 namespace {
 
 // The collected items of the command line.

@@ -14,6 +14,8 @@
 #include <optional>
 #include <unistd.h>
 
+using namespace engineText;
+
 namespace {
 
 // Quiet, as command-line tools are: only failures are printed, and the pages

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace engineText;
+
 namespace {
 
 bool HasTxtExtension(const std::string &name)

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+using namespace engineText;
+
 namespace {
 
 // The window's list as the items of an ordered run: each text's page beside

@@ -2,6 +2,8 @@
 
 // The engine's fixed texts, as the window and txt2htm show them.
 
+namespace engineText {
+
 // Failures: the message, then the file's path.
 inline constexpr char kCannotOpenText[] = "不能打开文件!";
 inline constexpr char kCannotCreatePage[] = "不能新建文件!";
@@ -21,3 +23,5 @@ inline constexpr char kNotRegularReason[] = "not a regular file";
 inline constexpr char kPageIsTheTextReason[] = "the page is the text itself";
 inline constexpr char kPageIsTextReason[] = "the page is a text of this run";
 inline constexpr char kPageTakenReason[] = "another text of this run has this page";
+
+} // namespace engineText

@@ -38,7 +38,7 @@ std::optional<Refusal> ExistingRefusal(const PageFile &page)
     }
     if (S_ISDIR(page.ExistingStatus().st_mode))
         return Refusal{nullptr, EISDIR};
-    return Refusal{kNotRegularReason, 0};
+    return Refusal{engineText::kNotRegularReason, 0};
 }
 
 } // namespace
@@ -82,14 +82,14 @@ std::optional<Refusal> PageGuard::CheckLocked(FileId text, const PageFile &page)
     if (page.Existing() != PageFile::Entry::None) {
         const FileId target = page.Target();
         if (target == text)
-            return Refusal{kPageIsTheTextReason, 0};
+            return Refusal{engineText::kPageIsTheTextReason, 0};
         if (target != FileId{} && IsText(target))
-            return Refusal{kPageIsTextReason, 0};
+            return Refusal{engineText::kPageIsTextReason, 0};
         if (auto refusal = ExistingRefusal(page))
             return refusal;
     }
     if (FTextLocations.count(LocationOf(page)) != 0)
-        return Refusal{kPageIsTextReason, 0};
+        return Refusal{engineText::kPageIsTextReason, 0};
     return std::nullopt;
 }
 
@@ -104,7 +104,7 @@ std::optional<Refusal> PageGuard::Claim(FileId text, PageFile &page, std::uint64
     std::lock_guard lock(FLock);
     const auto written = FWrittenPlaces.find(LocationOf(page));
     if (written != FWrittenPlaces.end() && written->second != text)
-        return Refusal{kPageTakenReason, 0};
+        return Refusal{engineText::kPageTakenReason, 0};
     // A page placed since this one was opened may stand at its name now: the
     // same place, or another spelling of it where the file system ignores case.
     // A name that was free is linked, which never replaces: it needs no look.
@@ -117,8 +117,9 @@ std::optional<Refusal> PageGuard::Claim(FileId text, PageFile &page, std::uint64
         return std::nullopt;
     const auto file = FWrittenFiles.find(page.Target());
     if (file != FWrittenFiles.end())
-        return file->second == text ? std::nullopt
-                                    : std::optional<Refusal>(Refusal{kPageTakenReason, 0});
+        return file->second == text
+                   ? std::nullopt
+                   : std::optional<Refusal>(Refusal{engineText::kPageTakenReason, 0});
     return CheckLocked(text, page);
 }
 

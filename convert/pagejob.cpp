@@ -27,6 +27,8 @@ public:
     PageFile File;
 };
 
+using namespace engineText;
+
 namespace {
 
 JobResult Failure(const char *message, const std::string &path, int error,

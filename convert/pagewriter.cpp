@@ -100,10 +100,21 @@ void StartOver(Page &p)
         SkipByteOrderMark(p);
 }
 
-// Hands [begin, end) to the check, if there is one; false once it fails.
+// Hands [begin, end) to the check, if there is one, as the page will hold
+// it: without the CRs that a reader keeping them leaves in (a CR inside a
+// character is dropped like any other). False once the check fails.
 bool Checked(Page &p, const char *begin, const char *end)
 {
-    return !p.Check || p.Check->Feed(begin, end);
+    if (!p.Check)
+        return true;
+    while (begin < end) {
+        const char *cr = static_cast<const char *>(std::memchr(begin, '\r', end - begin));
+        const char *stop = cr ? cr : end;
+        if (!p.Check->Feed(begin, stop))
+            return false;
+        begin = cr ? cr + 1 : end;
+    }
+    return !p.Check->Invalid();
 }
 
 // Drops bytes up to and including the next line end.

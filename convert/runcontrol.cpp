@@ -98,5 +98,6 @@ void RunControl::ItemDone(bool pageWritten) noexcept
 
 std::string CancelledMessage(int pagesWritten, const std::string &separator)
 {
-    return kCancelledText + separator + "已写入 " + std::to_string(pagesWritten) + " 个htm文件";
+    return engineText::kCancelledText + separator + "已写入 " + std::to_string(pagesWritten) +
+           " 个htm文件";
 }

@@ -547,14 +547,10 @@ char *TextDecoder::TakeCarried(const char *&in, const char *end, char *out)
         FCarriedSize = 0;
         const char *from = reinterpret_cast<const char *>(joined);
         out = DecodeNamed(from, from + carried + added, out);
+        // DecodeNamed takes a character cut off by the end of the joined
+        // bytes as well, and keeps it carried: it goes on with the next bytes.
         const std::size_t taken = from - reinterpret_cast<const char *>(joined);
-        if (FCarriedSize > 0 && taken + FCarriedSize == carried + added) {
-            // Still cut off: what was added is carried now too.
-            in += added;
-        } else {
-            in += taken > carried ? taken - carried : 0;
-            FCarriedSize = 0;
-        }
+        in += taken > carried ? taken - carried : 0;
         return out;
     }
     while (FCarriedSize > 0 && !FEnded) {

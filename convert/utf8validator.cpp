@@ -149,12 +149,14 @@ QM_AVX2 bool CheckBlocks(const unsigned char *in, std::size_t blocks, int &back)
     __m256i previousIncomplete = _mm256_setzero_si256();
     // Bytes at these places of a block that are at least these values begin
     // a character the block does not hold whole.
+    // A four-byte lead fits whole only up to place 28, a three-byte one up to
+    // 29, a two-byte one up to 30; no byte at these places is above 0xFF.
     const __m256i lastLeads = _mm256_setr_epi8(
         char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
         char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
         char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
         char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
-        char(0xF0 - 1), char(0xE0 - 1), char(0xC0 - 1), char(0xFF));
+        char(0xFF), char(0xF0 - 1), char(0xE0 - 1), char(0xC0 - 1));
     for (std::size_t b = 0; b < blocks; ++b) {
         const __m256i input = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 32 * b));
         if (_mm256_movemask_epi8(input) == 0) {

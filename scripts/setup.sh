@@ -22,6 +22,8 @@ TEST_PACKAGES=(
   # desktop: a window manager, the accessibility bridge, launching by the desktop entry, Wayland
   openbox dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
   libglib2.0-bin weston
+  # fuzzing (libFuzzer) and readable sanitizer reports
+  clang libclang-rt-dev llvm
   # packaging checks
   appstream desktop-file-utils lintian man-db dpkg-dev file bash-completion
   # HTML5 pages: the Nu validator runs on Java (from npm), Chromium renders them

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # A long run from the window under a window manager, with real X input: the
-# window answers every _NET_WM_PING quickly for the whole run, the progress
-# window appears, its bar advances, its cancel button lights up under the
-# pointer, and the page comes out as the command-line converter's.
+# window answers every _NET_WM_PING for the whole run, the progress window
+# appears, its bar advances, its cancel button lights up under the pointer,
+# the page comes out as the command-line converter's, and a second run
+# cancelled from its progress window keeps the old page.
 # Usage (under an X server): e2e_progress.sh PROGRAM TXT2HTM XPROBE [TEXT_MIB [LIMIT_MS]]
-# The test gives a program whose engine QM_THROTTLE_US slows down; the bench
-# (bench/window_ping.sh) gives the real program and a 2 GiB text.
+# The test gives a program whose engine QM_THROTTLE_US slows down, and no
+# limit: a ping or the hover look only has to come, on any machine, however
+# loaded (within 5 s). The bench (bench/window_ping.sh) gives the real
+# program, a 2 GiB text and the figure the window is held to (200 ms).
 set -euo pipefail
 
 PROGRAM=$(realpath "$1")
 TXT2HTM=$(realpath "$2")
 XPROBE=$(realpath "$3")
 TEXT_MIB=${4:-8}
-PING_LIMIT=${5:-200}
+PING_LIMIT=${5:-5000}
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
 
 source "$(dirname "$(realpath "$0")")/e2e_common.sh"
@@ -59,8 +62,13 @@ done
 # Away again, so that the run is not cancelled by a stray click.
 xdotool mousemove --window "$MAIN" 5 200
 
-MSG=$( (timeout 600 xdotool search --sync --name '^提示$' 2>/dev/null || true) | head -1)
-[ -n "$MSG" ] || fail "no completion message"
+# The message, polled: xdotool's own wait (--sync) gives up when a window it
+# looks at goes away meanwhile, as the progress window does at the end.
+message_shown() {
+    MSG=$(xdotool search --name '^提示$' 2>/dev/null | head -1)
+    [ -n "$MSG" ]
+}
+WAIT_SECONDS=600 wait_until message_shown || fail "no completion message"
 WINDOW_SECONDS=$(echo "$(date +%s.%N) - $START" | bc)
 window_gone '^正在转换$' || fail "the progress window is still there with the message"
 touch "$WORK/stop-pinging"
@@ -73,6 +81,23 @@ cat "$WORK/ping.log"
 xdotool key --window "$MSG" Return
 wait_until window_gone '^提示$' || fail "the completion message did not close"
 cmp "$WORK/texts/big.htm" "$WORK/expected/big.htm" || fail "the page differs from txt2htm's"
+
+# A second run, cancelled by a click on "取消" once its bar moves: the old
+# page stays and nothing is left beside it.
+printf 'old page\r\n' >"$WORK/texts/big.htm"
+xdotool mousemove --window "$MAIN" 348 181 click 1
+PROGRESS=$(wait_window '^正在转换$')
+[ -n "$PROGRESS" ] || fail "the progress window did not appear for the second run"
+"$XPROBE" changes "$PROGRESS" 326x16+16+80 5000 >/dev/null 2>&1 ||
+    fail "the progress bar did not advance in the second run"
+xdotool mousemove --window "$PROGRESS" 179 122 click 1
+wait_until message_shown || fail "no message after the cancel"
+wait_until window_gone '^正在转换$' || fail "the progress window stayed after the cancel"
+xdotool key --window "$MSG" Return
+wait_until window_gone '^提示$' || fail "the cancel message did not close"
+[ "$(cat "$WORK/texts/big.htm")" = $'old page\r' ] || fail "the cancelled run replaced the page"
+[ "$(ls -A "$WORK/texts" | tr '\n' ' ')" = "big.htm big.txt " ] ||
+    fail "the cancelled run left files behind: $(ls -A "$WORK/texts")"
 
 echo "hover look of the cancel button: $(cat "$WORK/hover.log") the pointer came"
 echo "text ${TEXT_MIB} MiB: window $(printf '%.2f' "$WINDOW_SECONDS") s (until the message), txt2htm $(printf '%.2f' "$TOOL_SECONDS") s"

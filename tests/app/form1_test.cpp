@@ -1,7 +1,9 @@
 #include "apptestfixture.h"
 #include "modalloop.h"
 
+#include "apptexts.h"
 #include "batchrun.h"
+#include "enginetexts.h"
 #include "tlabel.h"
 #include "vekbutton.h"
 #include "vekcombobox.h"
@@ -231,6 +233,17 @@ TEST_F(Form1Test, ExitClosesTheWindow)
 {
     Click(form.vekButton7);
     EXPECT_FALSE(form.isVisible());
+}
+
+// The window's texts and the engine's, both in one file: each layer's
+// captions are names of their own (one global name defined by both left the
+// program with only one of them, and empty captions in a debug build).
+TEST(AppTexts, EachLayerKeepsItsOwnCaptions)
+{
+    EXPECT_EQ(appText::kErrorCaption, QString::fromUtf8(engineText::kErrorCaption));
+    EXPECT_EQ(appText::kWarningCaption, QString::fromUtf8(engineText::kWarningCaption));
+    EXPECT_EQ(appText::kErrorCaption, QStringLiteral("出错"));
+    EXPECT_EQ(appText::kWarningCaption, QStringLiteral("警告"));
 }
 
 TEST_F(Form1Test, ConvertingAnEmptyListWarns)

@@ -202,6 +202,14 @@ const Golden kEncodingGoldens[] = {
          o.FromCharset = "BIG5";
      },
      DefaultPage("中文", "正文\r\n")},
+    // One byte first, so that small reads cut the characters after it: a
+    // piece that completes one character and cuts the next keeps the cut one.
+    {"Big5CutBetweenPieces", "T\r\nx\xa4\xa4\xa4\xe5 \xa5\xbf\xa4\xe5\r\n",
+     [](ConversionOptions &o) {
+         Html5(o);
+         o.FromCharset = "BIG5";
+     },
+     DefaultPage("T", "x中文 正文\r\n")},
     {"InvalidGb18030", "\xd6\xd0\xce\xc4\r\n\x80 \xff \xd6 \x81\x30\x81 x\xd6", Html5,
      // A lead byte whose second byte is no trail byte stands alone, and so
      // does the cut-off end.

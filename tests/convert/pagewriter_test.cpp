@@ -2,6 +2,7 @@
 #include "utf8validator.h"
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -606,6 +607,77 @@ TEST(Utf8Validator, TellsWellFormedText)
         for (char b : c.Bytes)
             pieces.Feed(&b, &b + 1);
         EXPECT_EQ(pieces.Finish(), c.Valid) << c.Name;
+    }
+}
+
+// Every character length ending at every place of a 32-byte block, with
+// ASCII after it, and a lead byte alone at every place: the checks that take
+// whole blocks must tell where a character is cut off by a block's end.
+TEST(Utf8Validator, CharactersAtEveryPlaceOfABlock)
+{
+    const std::string characters[] = {"\xc3\xa9", "\xe4\xb8\x8e", "\xf0\x9f\x98\x80"};
+    for (const std::string &character : characters) {
+        for (std::size_t at = 0; at + character.size() <= 128; ++at) {
+            for (const bool whole : {true, false}) {
+                const std::string piece = whole ? character : character.substr(0, 1);
+                std::string text = std::string(at, 'x') + piece;
+                text += std::string(160 - text.size(), 'y');
+                Utf8Validator check;
+                check.Feed(text.data(), text.data() + text.size());
+                EXPECT_EQ(check.Finish(), whole)
+                    << character.size() << "-byte character at " << at << (whole ? "" : ", cut");
+                // The same after a block that holds other characters.
+                const std::string behind = std::string(30, 'z') + "\xc2\xa9" + text;
+                Utf8Validator later;
+                later.Feed(behind.data(), behind.data() + behind.size());
+                EXPECT_EQ(later.Finish(), whole)
+                    << character.size() << "-byte character at 32 + " << at;
+            }
+        }
+    }
+}
+
+// The character set decided from the text at the end of the first chunk the
+// reader takes: a character across it, in every place, is whole; a lead byte
+// alone in those places is not UTF-8.
+TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
+{
+    ConversionOptions options = BodyOnly();
+    options.Charset = kAutoCharset;
+    const std::size_t chunk = TextReader::kDefaultBufferSize;
+    const auto declared = [&](const std::string &text) {
+        const std::string page = Convert(text, options);
+        return page.find("charset=utf-8") != std::string::npos     ? "utf-8"
+               : page.find("charset=gb18030") != std::string::npos ? "gb18030"
+                                                                   : "none";
+    };
+    for (std::size_t at = chunk - 40; at <= chunk + 4; ++at) {
+        std::string text = "title\n" + std::string(at - 6, 'a');
+        EXPECT_STREQ(declared(text + "\xe4\xb8\x8e" + std::string(100, 'b') + "\n"), "utf-8") << at;
+        EXPECT_STREQ(declared(text + "\xe4" + std::string(100, 'b') + "\n"), "gb18030") << at;
+    }
+}
+
+// A CR inside a character is dropped, as every CR is: the page holds the
+// whole character, so it is judged without the CR, in the first chunk and
+// after it, at every place of a block.
+TEST(PageWriter, AutoCharsetJudgesTheBytesWithoutTheirCRs)
+{
+    ConversionOptions options = BodyOnly();
+    options.Charset = kAutoCharset;
+    const std::size_t chunk = TextReader::kDefaultBufferSize;
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < 64; ++at)
+        places.push_back(100 + at);
+    for (std::size_t at = chunk - 36; at <= chunk + 36; ++at)
+        places.push_back(at);
+    places.push_back(70000);
+    for (const std::size_t at : places) {
+        const std::string text =
+            "title\n" + std::string(at - 6, 'a') + "\n\xc3\r\xa9 tail\r\n" + std::string(80, 'c');
+        const std::string page = Convert(text, options);
+        EXPECT_NE(page.find("charset=utf-8"), std::string::npos) << at;
+        EXPECT_NE(page.find("\xc3\xa9&nbsp;tail"), std::string::npos) << at;
     }
 }
 

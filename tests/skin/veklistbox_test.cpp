@@ -24,15 +24,23 @@ QColor Rgb(TColor color)
     return ToQColor(ColorToRGB(color));
 }
 
-// The thumb of the list's own vertical bar, as its style lays it out.
+// The thumb of the list's own vertical bar, as its style lays it out: a bar
+// of our own in the same state gives the style option, as a bar gives it to
+// its style (the list's bar itself is no such subclass).
 int NativeThumb(QScrollBar *native)
 {
-    struct TPeek : QScrollBar
+    struct TProbe : QScrollBar
     {
         using QScrollBar::initStyleOption;
-    };
+    } probe;
+    probe.setOrientation(native->orientation());
+    probe.setRange(native->minimum(), native->maximum());
+    probe.setPageStep(native->pageStep());
+    probe.setSingleStep(native->singleStep());
+    probe.setValue(native->value());
+    probe.resize(native->size());
     QStyleOptionSlider option;
-    static_cast<TPeek *>(native)->initStyleOption(&option);
+    probe.initStyleOption(&option);
     return native->style()
         ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, native)
         .height();
