@@ -35,6 +35,8 @@ PACKAGES=("${RUN_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
+  # A Node.js from elsewhere brings its own npm, which Debian's npm conflicts with.
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
