@@ -15,11 +15,18 @@ OrderedRun::OrderedRun(const RunItems &items, const JobRules &rules, bool keepGo
     // Every text of the list as it is at the start; the list is asked again
     // as its items come.
     const std::size_t count = items.Count();
+    FNotedAtStart.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const RunItem item = items.Item(i);
-        if (!item.Failed && !item.Job.FromStandardInput)
+        FNotedAtStart.push_back(IsText(item) ? item.Job.TextPath : std::string());
+        if (IsText(item))
             FGuard.NoteText(item.Job.TextPath);
     }
+}
+
+bool OrderedRun::IsText(const RunItem &item)
+{
+    return !item.Failed && !item.Job.FromStandardInput;
 }
 
 OrderedRun::End OrderedRun::Run()
@@ -56,7 +63,9 @@ void OrderedRun::Work(int worker)
     std::size_t index;
     while (TakeItem(index)) {
         RunItem item = FItems.Item(index);
-        if (!item.Failed && !item.Job.FromStandardInput)
+        // An item the list did not hold at the start is noted as it comes.
+        if (IsText(item) &&
+            (index >= FNotedAtStart.size() || FNotedAtStart[index] != item.Job.TextPath))
             FGuard.NoteText(item.Job.TextPath);
         FRules.Control->StartItem(worker, index, item.Job.TextPath);
         const auto waitTurn = [&] { return WaitTurn(index); };

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 // The items of an ordered run. The count is asked for afresh before each
 // item is taken and an item when it comes to it, as the window's list box is
@@ -57,6 +59,7 @@ public:
     End Run();
 
 private:
+    static bool IsText(const RunItem &item);
     void Work(int worker);
     bool TakeItem(std::size_t &index);
     void StopLocked();
@@ -66,6 +69,8 @@ private:
 
     const RunItems &FItems;
     PageGuard FGuard;
+    // The text of each item noted when the run started (empty for none).
+    std::vector<std::string> FNotedAtStart;
     JobRules FRules;
     const bool FKeepGoing;
     const int FWorkers;

@@ -5,6 +5,7 @@
 #include "pathparts.h"
 
 #include <cerrno>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -95,7 +96,6 @@ std::optional<Refusal> PageGuard::CheckLocked(FileId text, const PageFile &page)
 
 std::uint64_t PageGuard::PagesPlaced()
 {
-    std::lock_guard lock(FLock);
     return FPlaced;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "brieflock.h"
 #include "fileid.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,7 +66,7 @@ private:
     // (a fresh batch, whose pages are all new, needs none of them).
     const std::set<FileId> &TextFiles();
 
-    std::mutex FLock;
+    BriefLock FLock;
     std::set<std::string> FSeenTexts;
     bool FTextFilesKnown = false;
     std::set<FileId> FTextFiles;
@@ -73,5 +74,6 @@ private:
     std::map<Location, FileId> FWrittenPlaces; // the text whose page took each place
     std::map<FileId, FileId> FWrittenFiles;    // the text of each page file written
     std::map<std::string, FileId> FFolders;
-    std::uint64_t FPlaced = 0;
+    // Read without the lock: every page asks for it once.
+    std::atomic<std::uint64_t> FPlaced = 0;
 };
