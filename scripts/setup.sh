@@ -12,7 +12,7 @@ MODE=${1:-all}
 # To build and run the program.
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-translations-l10n qt6-wayland
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shape0-dev qt6-translations-l10n qt6-wayland
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fp-utils xdg-utils
 )
 # To test it, measure it and check the package.

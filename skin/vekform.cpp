@@ -524,6 +524,7 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::Show:
         DetachHostMenu();
+        FTitleBar->OnFormShown();
         return false;
     case QEvent::WindowTitleChange:
         if (FHost->windowTitle() != FTitleBar->Caption())

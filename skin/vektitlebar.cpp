@@ -7,6 +7,7 @@
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
 #include "veksetter.h"
+#include "x11windowshape.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -205,18 +206,30 @@ void TvekTitleBar::OnFormReSize()
         ApplyRoundCorners();
 }
 
+void TvekTitleBar::OnFormShown()
+{
+    OnFormReSize();
+}
+
 void TvekTitleBar::ApplyRoundCorners()
 {
     QWidget *host = window();
-    if (FRoundCornerSize > 0)
-        host->setMask(RoundCornerRegion(host->size(), FRoundCornerSize));
-    else
+    if (FRoundCornerSize <= 0) {
         host->clearMask();
+        return;
+    }
+    host->setMask(RoundCornerRegion(host->size(), FRoundCornerSize));
+    // Qt scales the mask's rectangles, so above a ratio of 1 the corners
+    // would step by whole logical pixels: they are cut again in device pixels.
+    const qreal ratio = host->devicePixelRatioF();
+    if (ratio != 1.0 && host->windowHandle())
+        SetX11WindowShape(host->windowHandle(),
+                          RoundCornerRegion(host->size() * ratio, FRoundCornerSize * ratio));
 }
 
 // A rounded rectangle with s x s corner ellipses whose bottom corners are
 // filled back by squares: only the top corners are cut, row by row.
-QRegion TvekTitleBar::RoundCornerRegion(const QSize &size, int cornerSize)
+QRegion TvekTitleBar::RoundCornerRegion(const QSize &size, qreal cornerSize)
 {
     const int w = size.width(), h = size.height();
     if (cornerSize <= 0)
