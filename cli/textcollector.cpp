@@ -1,6 +1,7 @@
 #include "textcollector.h"
 
 #include "pagefilename.h"
+#include "standardstreams.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -59,14 +60,10 @@ bool ReadAll(int fd, std::string &bytes)
 {
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        bytes.append(buffer, got);
+        const ssize_t got = ReadSome(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return got == 0;
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
 

@@ -21,16 +21,21 @@ int AnonymousFile()
     return fd;
 }
 
+ssize_t ReadSome(int fd, char *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
 bool CopyAll(int from, int to, char *buffer, std::size_t size)
 {
     for (;;) {
-        ssize_t got = ::read(from, buffer, size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
+        ssize_t got = ReadSome(from, buffer, size);
+        if (got <= 0)
+            return got == 0;
         for (const char *p = buffer; got > 0;) {
             const ssize_t put = ::write(to, p, got);
             if (put < 0 && errno == EINTR)
