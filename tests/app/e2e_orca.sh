@@ -54,6 +54,36 @@ fi
 source "$HERE/e2e_common.sh"
 WAIT_SECONDS=60
 WORK=$(realpath "$WORK")
+SPOKEN="$WORK/orca.debug"
+
+# Each utterance on a line of its own, as Orca's debug output gives them.
+utterances() {
+    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p" "$SPOKEN" 2>/dev/null
+}
+# True once the utterances after the first FROM include EXPECTED..., in that
+# order, each as a whole utterance.
+said_after() {
+    local from=$1 line i=0
+    shift
+    local expected=("$@")
+    while IFS= read -r line; do
+        [ "$line" = "${expected[i]}" ] && i=$((i + 1))
+        [ "$i" -eq "${#expected[@]}" ] && return 0
+    done < <(utterances | tail -n "+$((from + 1))")
+    return 1
+}
+# After a failure, also an unforeseen one: what Orca said, and the ends of
+# the logs of Orca, the speech server and the program.
+report() {
+    echo "What Orca said:" >&2
+    utterances | sed 's/^/  /' >&2
+    for log in orca.log speechd.out program.log; do
+        [ -s "$WORK/$log" ] && { echo "$log:" && tail -5 "$WORK/$log"; } >&2
+    done
+    return 0
+}
+trap 'status=$?; ((status == 0)) || report; cleanup' EXIT
+
 # A home of Orca's own: settings, the speech server's socket and its
 # configuration inside the work folder; sound goes to ALSA's null device.
 export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" XDG_CONFIG_HOME="$WORK/config" \
@@ -73,7 +103,7 @@ CONF
 # The speech server of this run only, ended with it (and on its own a minute
 # after its last client has gone).
 SOCKET="$XDG_RUNTIME_DIR/speechd.sock"
-speech-dispatcher --run-single --timeout 60 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
+speech-dispatcher --run-single --timeout 60 --log-level 2 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
     --socket-path "$SOCKET" --pid-file "$WORK/speechd.pid" --log-dir "$WORK" \
     >"$WORK/speechd.out" 2>&1 &
 HELPERS="$!"
@@ -81,49 +111,26 @@ export SPEECHD_ADDRESS="unix_socket:$SOCKET"
 wait_until test -S "$SOCKET" || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out")"
 
 start_window_manager
-SPOKEN="$WORK/orca.debug"
 /usr/bin/python3 "$HERE/orca_headless.py" "$SPOKEN" enablePositionSpeaking=True \
     enableBraille=False >"$WORK/orca.log" 2>&1 &
 HELPERS="$HELPERS $!"
 
-# Each utterance on a line of its own, as Orca's debug output gives them.
-utterances() {
-    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p" "$SPOKEN" 2>/dev/null
-}
-# True once the utterances after the first FROM include EXPECTED..., in that
-# order, each as a whole utterance.
-said_after() {
-    local from=$1 line i=0
-    shift
-    local expected=("$@")
-    while IFS= read -r line; do
-        [ "$line" = "${expected[i]}" ] && i=$((i + 1))
-        [ "$i" -eq "${#expected[@]}" ] && return 0
-    done < <(utterances | tail -n "+$((from + 1))")
-    return 1
-}
-show_and_fail() {
-    echo "What Orca said:" >&2
-    utterances | sed 's/^/  /' >&2
-    tail -5 "$WORK/orca.log" >&2
-    fail "$1"
-}
 # A key, then the wait for what Orca must say after it.
 press() {
     local key=$1 from
     shift
     from=$(utterances | wc -l)
-    xdotool key "$key"
-    wait_until said_after "$from" "$@" || show_and_fail "after $key, Orca did not say: $*"
+    xdotool key "$key" || fail "xdotool could not send $key"
+    wait_until said_after "$from" "$@" || fail "after $key, Orca did not say: $*"
 }
 
-wait_until said_after 0 "Screen reader on." || show_and_fail "Orca did not start"
+wait_until said_after 0 "Screen reader on." || fail "Orca did not start"
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 cd "$WORK"
 for name in t1 t2 t3; do printf '%s\n' "$name" >"$WORK/$name.txt"; done
 start_program t1.txt t2.txt t3.txt
 wait_until said_after 0 "Quorvel Marlune v1.10 frame." "选取txt文件 push button." ||
-    show_and_fail "the window and its first button were not spoken"
+    fail "the window and its first button were not spoken"
 
 # The file list: its name and size, then each item with its place; Ctrl+Space
 # takes the current item out of the selection and back.
