@@ -680,6 +680,20 @@ protected:
         QAccessible::installUpdateHandler(nullptr);
     }
 
+    // A list of three texts in the shown, active window, focused on a row.
+    static TvekListBox *FocusedFileList(TForm &host, int row)
+    {
+        auto *list = new TvekListBox(&host);
+        list->resize(200, 100);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->addItems({"t1.txt", "t2.txt", "t3.txt"});
+        host.show();
+        QApplication::setActiveWindow(&host);
+        list->setFocus();
+        list->setCurrentRow(row);
+        return list;
+    }
+
     int Count(QObject *object, QAccessible::Event type) const
     {
         int n = 0;
@@ -823,14 +837,7 @@ TEST_F(AccessibleEvents, AComboBoxAnnouncesItsNewValue)
 TEST_F(AccessibleEvents, TheListAnnouncesTheItemMovedTo)
 {
     TForm host;
-    auto *list = new TvekListBox(&host);
-    list->resize(200, 100);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->addItems({"t1.txt", "t2.txt", "t3.txt"});
-    host.show();
-    QApplication::setActiveWindow(&host);
-    list->setFocus();
-    list->setCurrentRow(0);
+    TvekListBox *list = FocusedFileList(host, 0);
     events.clear();
     QTest::keyClick(list, Qt::Key_Down);
     ASSERT_EQ(list->currentRow(), 1);
@@ -899,14 +906,7 @@ TEST_F(AccessibleEvents, AKeyChangeOfAClosedListFocusesItsNewItem)
 TEST_F(AccessibleEvents, CtrlSpaceTogglesTheCurrentItemsSelection)
 {
     TForm host;
-    auto *list = new TvekListBox(&host);
-    list->resize(200, 100);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->addItems({"t1.txt", "t2.txt", "t3.txt"});
-    host.show();
-    QApplication::setActiveWindow(&host);
-    list->setFocus();
-    list->setCurrentRow(1);
+    TvekListBox *list = FocusedFileList(host, 1);
     QAccessibleInterface *item =
         QAccessible::queryAccessibleInterface(list)->tableInterface()->cellAt(1, 0);
     ASSERT_TRUE(item->state().selected);
