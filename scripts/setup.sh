@@ -22,6 +22,9 @@ TEST_PACKAGES=(
   # desktop: a window manager, the accessibility bridge, launching by the desktop entry, Wayland
   openbox dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
   libglib2.0-bin weston
+  # a screen reader heard headless: Orca speaking through speech-dispatcher and
+  # espeak-ng into ALSA's null device
+  orca speech-dispatcher speech-dispatcher-espeak-ng
   # fuzzing (libFuzzer) and readable sanitizer reports
   clang libclang-rt-dev llvm
   # packaging checks

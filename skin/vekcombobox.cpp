@@ -1,6 +1,7 @@
 #include "vekcombobox.h"
 
 #include "bitmapresource.h"
+#include "vekaccessibleevent.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 
@@ -49,6 +50,7 @@ TvekCustomComboBox::TvekCustomComboBox(QWidget *owner) : QComboBox(owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     StyleChanged();
     SetUIStyle(GetVEKFormStyle(OwnerWindow(owner)));
+    connect(this, &QComboBox::currentIndexChanged, this, &TvekCustomComboBox::CurrentItemChanged);
 }
 
 void TvekCustomComboBox::SetUIStyle(TvekUIStyle value)
@@ -102,6 +104,19 @@ void TvekCustomComboBox::StyleChanged()
 {
     setEditable(FStyle != TComboBoxStyle::csDropDownList);
     update();
+}
+
+/*
+    A change made with the arrow keys while the drop-down list is closed is
+    heard through the focus: a screen reader is sent to the list's new
+    current item. Open, the list has the focus and announces its items
+    itself; an editable box's edit field announces its new text.
+*/
+void TvekCustomComboBox::CurrentItemChanged(int index)
+{
+    if (isEditable() || !hasFocus() || view()->isVisible())
+        return;
+    VekNotifyItemFocused(view(), model()->index(index, modelColumn(), rootModelIndex()));
 }
 
 void TvekCustomComboBox::hidePopup()

@@ -59,6 +59,7 @@ protected:
 
 private:
     void StyleChanged();
+    void CurrentItemChanged(int index);
 
     void DrawButton(QPainter &canvas);
     void DrawArrow(QPainter &canvas, int x, int y);

@@ -4,6 +4,7 @@
 #include "tform.h"
 #include "vekaccessiblebutton.h"
 #include "vekaccessiblecheckbox.h"
+#include "vekaccessiblecombobox.h"
 #include "vekaccessibledialog.h"
 #include "vekaccessibleform.h"
 #include "vekaccessiblelabel.h"
@@ -11,6 +12,7 @@
 #include "vekaccessibleslider.h"
 #include "vekaccessibletitlebar.h"
 #include "vekbutton.h"
+#include "vekcombobox.h"
 #include "vekscrollbar.h"
 #include "vektitlebar.h"
 #include "vektrackbar.h"
@@ -37,6 +39,13 @@ QAccessibleInterface *BarInterface(QObject *object)
         return new TvekAccessibleSlider(scrollBar);
     if (auto *trackBar = qobject_cast<TvekTrackBar *>(object))
         return new TvekAccessibleSlider(trackBar);
+    return nullptr;
+}
+
+QAccessibleInterface *ChoiceInterface(QObject *object)
+{
+    if (auto *comboBox = qobject_cast<TvekCustomComboBox *>(object))
+        return new TvekAccessibleComboBox(comboBox);
     return nullptr;
 }
 
@@ -70,6 +79,8 @@ QAccessibleInterface *VekAccessibleFactory(const QString &, QObject *object)
     if (QAccessibleInterface *iface = ButtonInterface(object))
         return iface;
     if (QAccessibleInterface *iface = BarInterface(object))
+        return iface;
+    if (QAccessibleInterface *iface = ChoiceInterface(object))
         return iface;
     if (QAccessibleInterface *iface = TextInterface(object))
         return iface;

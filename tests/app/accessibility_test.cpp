@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +105,28 @@ TEST_F(AccessibilityTest, SizeListsGiveTheirValueAndItsChanges)
     EXPECT_EQ(Iface(morefont.vekComboBox2)->text(QAccessible::Value), QStringLiteral("4"));
     QTest::keyClick(morefont.vekComboBox1, Qt::Key_Down);
     EXPECT_EQ(heading->text(QAccessible::Value), QStringLiteral("3"));
+}
+
+// A size list also shows its current item as text, where Orca reads a combo
+// box's value when the focus arrives, and as children the list of its sizes.
+TEST_F(AccessibilityTest, SizeListsShowTheirValueAsTextAndHoldTheirSizes)
+{
+    for (const auto &[combo, value, sizes] :
+         {std::tuple{morefont.vekComboBox1, QStringLiteral("2"), 6},
+          std::tuple{morefont.vekComboBox2, QStringLiteral("4"), 7}}) {
+        QAccessibleInterface *iface = Iface(combo);
+        QAccessibleTextInterface *text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), value);
+        ASSERT_EQ(iface->childCount(), 1);
+        QAccessibleInterface *list = iface->child(0);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->childCount(), sizes);
+        EXPECT_EQ(list->child(sizes - 1)->text(QAccessible::Name), QString::number(sizes));
+    }
+    QTest::keyClick(morefont.vekComboBox1, Qt::Key_Down);
+    QAccessibleTextInterface *text = Iface(morefont.vekComboBox1)->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("3"));
 }
 
 // Each item of the file list says whether it is selected and where it stands

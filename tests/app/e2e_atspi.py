@@ -255,6 +255,14 @@ def run(proc):
     labels = [related(c, pyatspi.RELATION_LABELLED_BY) for c in combos]
     check(labels == [["请选择标题字号(1号最大)："], ["请选择正文字号(1号最小)："]],
           "size lists labelled by %r" % labels)
+    # Their value as text, where Orca reads a combo box's value, and the
+    # drop-down list that holds their items.
+    texts = [c.queryText().getText(0, -1) if "Text" in pyatspi.listInterfaces(c) else None
+             for c in combos]
+    check(texts == ["2", "4"], "size lists give the text %r" % texts)
+    lists = [[item.name for item in c[0]] if c.childCount and c[0].getRole() == pyatspi.ROLE_LIST
+             else None for c in combos]
+    check(lists == [list("123456"), list("1234567")], "size lists hold %r" % lists)
     label = find_text(size, "请选择标题字号(1号最大)：")
     targets = related(label, pyatspi.RELATION_LABEL_FOR) if label else []
     check(targets == ["2"], "the heading size label is for %r" % targets)

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -286,6 +287,92 @@ TEST(AccessibleLinkLabel, RoleNameAddressAndOpen)
     RunQueued();
     EXPECT_EQ(services.opened, QStringList{QStringLiteral("https://example.org/")});
     EXPECT_EQ(clicks, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Combo box
+
+namespace {
+
+TvekComboBox *SizeList(QWidget *host, TComboBoxStyle style)
+{
+    auto *combo = new TvekComboBox(host);
+    combo->SetStyle(style);
+    combo->addItems({"1", "2", "3", "4", "5", "6"});
+    combo->setCurrentIndex(1);
+    return combo;
+}
+
+// The interface's whole text, readable in a failure's message.
+std::string AllText(QAccessibleInterface *iface)
+{
+    QAccessibleTextInterface *text = iface->textInterface();
+    return text ? text->text(0, text->characterCount()).toStdString() : "(no text)";
+}
+
+} // namespace
+
+// Qt's own shape: named by the current item (its caption is its label's),
+// its drop-down list first, the edit field of an editable one after it. Only
+// the pick list gives its current item as text: an editable one's edit field
+// does.
+TEST(AccessibleComboBox, ShapedAsQtsOwnWithTheCurrentItemAsText)
+{
+    struct Case
+    {
+        TComboBoxStyle style;
+        int children;
+        std::string text;
+    };
+    for (const Case &c : {Case{TComboBoxStyle::csDropDownList, 1, "2"},
+                          Case{TComboBoxStyle::csDropDown, 2, "(no text)"}}) {
+        SCOPED_TRACE(int(c.style));
+        TForm host;
+        TvekComboBox *combo = SizeList(&host, c.style);
+        QAccessibleInterface *iface = Iface(combo);
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+        EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("2"));
+        EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("2"));
+        ASSERT_EQ(iface->childCount(), c.children);
+        QAccessibleInterface *list = iface->child(0);
+        EXPECT_EQ(list->object(), combo->view());
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->parent()->object(), combo) << "the list names the box as its parent";
+        EXPECT_EQ(iface->indexOfChild(list), 0);
+        if (c.children == 2) {
+            EXPECT_EQ(iface->child(1)->object(), combo->lineEdit());
+            EXPECT_EQ(iface->indexOfChild(iface->child(1)), 1);
+        }
+        EXPECT_EQ(iface->child(c.children), nullptr);
+        EXPECT_EQ(AllText(iface), c.text);
+        EXPECT_TRUE(iface->state().expandable);
+        EXPECT_EQ(Actions(iface),
+                  (QStringList{QAccessibleActionInterface::showMenuAction(), press}));
+        combo->setCurrentIndex(4);
+        EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("5"));
+        if (c.children == 1) {
+            EXPECT_EQ(AllText(iface), "5");
+            EXPECT_EQ(iface->textInterface()->text(0, 9), QStringLiteral("5"))
+                << "an end past the text stops at it";
+            EXPECT_EQ(iface->textInterface()->selectionCount(), 0);
+        }
+    }
+}
+
+TEST(AccessibleComboBox, PressOpensAndClosesTheList)
+{
+    TForm host;
+    host.resize(200, 100);
+    TvekComboBox *combo = SizeList(&host, TComboBoxStyle::csDropDownList);
+    host.show();
+    QAccessibleInterface *iface = Iface(combo);
+    EXPECT_FALSE(iface->state().expanded);
+    Act(iface, press);
+    EXPECT_TRUE(combo->view()->isVisible());
+    EXPECT_TRUE(iface->state().expanded);
+    Act(iface, press);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_FALSE(iface->state().expanded);
 }
 
 // ---------------------------------------------------------------------------
@@ -551,6 +638,7 @@ struct SeenEvent
     QAccessible::Event type;
     QVariant value;
     bool checkedChanged;
+    int child;
 };
 
 std::vector<SeenEvent> *seenEvents = nullptr;
@@ -559,7 +647,7 @@ void RecordEvent(QAccessibleEvent *event)
 {
     if (!seenEvents)
         return;
-    SeenEvent seen{event->object(), event->type(), {}, false};
+    SeenEvent seen{event->object(), event->type(), {}, false, event->child()};
     if (event->type() == QAccessible::ValueChanged)
         seen.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     if (event->type() == QAccessible::StateChanged)
@@ -590,6 +678,20 @@ protected:
     {
         seenEvents = nullptr;
         QAccessible::installUpdateHandler(nullptr);
+    }
+
+    // A list of three texts in the shown, active window, focused on a row.
+    static TvekListBox *FocusedFileList(TForm &host, int row)
+    {
+        auto *list = new TvekListBox(&host);
+        list->resize(200, 100);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->addItems({"t1.txt", "t2.txt", "t3.txt"});
+        host.show();
+        QApplication::setActiveWindow(&host);
+        list->setFocus();
+        list->setCurrentRow(row);
+        return list;
     }
 
     int Count(QObject *object, QAccessible::Event type) const
@@ -735,14 +837,7 @@ TEST_F(AccessibleEvents, AComboBoxAnnouncesItsNewValue)
 TEST_F(AccessibleEvents, TheListAnnouncesTheItemMovedTo)
 {
     TForm host;
-    auto *list = new TvekListBox(&host);
-    list->resize(200, 100);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->addItems({"t1.txt", "t2.txt", "t3.txt"});
-    host.show();
-    QApplication::setActiveWindow(&host);
-    list->setFocus();
-    list->setCurrentRow(0);
+    TvekListBox *list = FocusedFileList(host, 0);
     events.clear();
     QTest::keyClick(list, Qt::Key_Down);
     ASSERT_EQ(list->currentRow(), 1);
@@ -754,6 +849,78 @@ TEST_F(AccessibleEvents, TheListAnnouncesTheItemMovedTo)
     EXPECT_TRUE(item->state().focused);
     EXPECT_EQ(item->tableCellInterface()->rowIndex(), 1);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->tableInterface()->rowCount(), 3);
+}
+
+// A change made with the arrow keys while the list is closed sends the focus
+// to the list's new current item, which Orca then reads; not a change made
+// by the program while the focus is elsewhere, nor one in an edit field,
+// which announces its own text.
+TEST_F(AccessibleEvents, AKeyChangeOfAClosedListFocusesItsNewItem)
+{
+    struct Case
+    {
+        TComboBoxStyle style;
+        bool focused;
+        bool focusesTheItem;
+    };
+    for (const Case &c : {Case{TComboBoxStyle::csDropDownList, true, true},
+                          Case{TComboBoxStyle::csDropDownList, false, false},
+                          Case{TComboBoxStyle::csDropDown, true, false}}) {
+        SCOPED_TRACE(testing::Message() << int(c.style) << (c.focused ? " focused" : ""));
+        TForm host;
+        auto *other = new TvekButton(&host);
+        other->SetTabStop(true);
+        auto *combo = new TvekComboBox(&host);
+        combo->move(0, 40);
+        combo->SetStyle(c.style);
+        combo->addItems({"1", "2", "3", "4", "5", "6"});
+        combo->setCurrentIndex(1);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        (c.focused ? static_cast<QWidget *>(combo) : other)->setFocus();
+        events.clear();
+        if (c.focused)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        else
+            combo->setCurrentIndex(2);
+        ASSERT_EQ(combo->currentText(), QStringLiteral("3"));
+        std::vector<SeenEvent> focused;
+        for (const SeenEvent &e : events)
+            if (e.object == combo->view() && e.type == QAccessible::Focus)
+                focused.push_back(e);
+        if (!c.focusesTheItem) {
+            EXPECT_TRUE(focused.empty());
+            continue;
+        }
+        ASSERT_EQ(focused.size(), 1u);
+        QAccessibleInterface *item = Iface(combo->view())->child(focused[0].child);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("3"));
+    }
+}
+
+// Ctrl+Space takes the current item of the file list out of the selection
+// and puts it back, each time with the item's selection event: Orca says
+// "unselected" and "selected".
+TEST_F(AccessibleEvents, CtrlSpaceTogglesTheCurrentItemsSelection)
+{
+    TForm host;
+    TvekListBox *list = FocusedFileList(host, 1);
+    QAccessibleInterface *item =
+        QAccessible::queryAccessibleInterface(list)->tableInterface()->cellAt(1, 0);
+    ASSERT_TRUE(item->state().selected);
+    const int child = QAccessible::queryAccessibleInterface(list)->indexOfChild(item);
+    for (const auto &[type, selected] : {std::pair{QAccessible::SelectionRemove, false},
+                                         std::pair{QAccessible::SelectionAdd, true}}) {
+        events.clear();
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_EQ(item->state().selected, selected);
+        int seen = 0;
+        for (const SeenEvent &e : events)
+            seen += e.object == list && e.type == type && e.child == child;
+        EXPECT_EQ(seen, 1) << "selected " << selected;
+    }
 }
 
 #include "vekaccessibility_test.moc"

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# What a screen reader says of the program, heard through Orca itself: Orca
+# runs headless on a private session and accessibility bus under openbox,
+# speaking through speech-dispatcher and espeak-ng into a null sound device,
+# and its debug output shows each utterance. Keys go in one at a time; after
+# each, the wait (with a deadline) for what Orca must say, in order, before
+# the next. Tab goes through the main window to the link and through the
+# text-size dialog; the file list is moved through with the arrow keys and an
+# item's selection toggled with Ctrl+Space; each size list is changed with
+# the Down key. Orca's "Speak child position" preference is on, as for a user
+# who wants to hear "2 of 3".
+# Usage (under an X server, see tests/app/CMakeLists.txt): e2e_orca.sh PROGRAM
+set -euo pipefail
+
+PROGRAM=$(realpath "$1")
+HERE=$(dirname "$(realpath "$0")")
+SPEECH_MODULE=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
+for tool in speech-dispatcher openbox xdotool; do
+    command -v "$tool" >/dev/null || {
+        echo "SKIP: $tool missing (scripts/setup.sh installs it)"
+        exit 77
+    }
+done
+if ! /usr/bin/python3 -c 'import orca.orca' 2>/dev/null || [ ! -x "$SPEECH_MODULE" ]; then
+    echo "SKIP: orca or speech-dispatcher-espeak-ng missing (scripts/setup.sh installs them)"
+    exit 77
+fi
+
+# Every process of the run inherits this mark: what is still running at the
+# end (a bus, the speech server's module) is found by it and ended, also
+# after a failure.
+end_marked_processes() {
+    local signal pid pids
+    for signal in TERM TERM TERM KILL; do
+        pids=()
+        for pid in /proc/[0-9]*; do
+            pid=${pid#/proc/}
+            [ "$pid" = "$$" ] && continue
+            grep -qxz "QM_ORCA_RUN=$QM_ORCA_RUN" "/proc/$pid/environ" 2>/dev/null && pids+=("$pid")
+        done
+        ((${#pids[@]})) || return 0
+        kill "-$signal" "${pids[@]}" 2>/dev/null || true
+        sleep 0.5
+    done
+}
+if [ -z "${QM_ORCA_RUN:-}" ]; then
+    export QM_ORCA_RUN="$$.$RANDOM$RANDOM"
+    status=0
+    dbus-run-session -- "$HERE/../common/with_a11y_bus.sh" "$0" "$PROGRAM" || status=$?
+    end_marked_processes
+    exit "$status"
+fi
+
+source "$HERE/e2e_common.sh"
+WAIT_SECONDS=60
+WORK=$(realpath "$WORK")
+SPOKEN="$WORK/orca.debug"
+
+# Each utterance on a line of its own, as Orca's debug output gives them.
+utterances() {
+    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p" "$SPOKEN" 2>/dev/null
+}
+# True once the utterances after the first FROM include EXPECTED..., in that
+# order, each as a whole utterance.
+said_after() {
+    local from=$1 line i=0
+    shift
+    local expected=("$@")
+    while IFS= read -r line; do
+        [ "$line" = "${expected[i]}" ] && i=$((i + 1))
+        [ "$i" -eq "${#expected[@]}" ] && return 0
+    done < <(utterances | tail -n "+$((from + 1))")
+    return 1
+}
+# After a failure, also an unforeseen one: what Orca said, and the ends of
+# the logs of Orca, the speech server and the program.
+report() {
+    echo "What Orca said:" >&2
+    utterances | sed 's/^/  /' >&2
+    for log in orca.log speechd.out program.log; do
+        [ -s "$WORK/$log" ] && { echo "$log:" && tail -5 "$WORK/$log"; } >&2
+    done
+    return 0
+}
+trap 'status=$?; ((status == 0)) || report; cleanup' EXIT
+
+# A home of Orca's own: settings, the speech server's socket and its
+# configuration inside the work folder; sound goes to ALSA's null device.
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" XDG_CONFIG_HOME="$WORK/config" \
+    XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME="$WORK/cache" GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" \
+    "$XDG_CACHE_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
+DefaultModule espeak-ng
+DisableAutoSpawn
+CONF
+
+# The speech server of this run only, ended with it (and on its own a minute
+# after its last client has gone).
+SOCKET="$XDG_RUNTIME_DIR/speechd.sock"
+speech-dispatcher --run-single --timeout 60 --log-level 2 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
+    --socket-path "$SOCKET" --pid-file "$WORK/speechd.pid" --log-dir "$WORK" \
+    >"$WORK/speechd.out" 2>&1 &
+HELPERS="$!"
+export SPEECHD_ADDRESS="unix_socket:$SOCKET"
+wait_until test -S "$SOCKET" || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out")"
+
+start_window_manager
+/usr/bin/python3 "$HERE/orca_headless.py" "$SPOKEN" enablePositionSpeaking=True \
+    enableBraille=False >"$WORK/orca.log" 2>&1 &
+HELPERS="$HELPERS $!"
+
+# A key, then the wait for what Orca must say after it.
+press() {
+    local key=$1 from
+    shift
+    from=$(utterances | wc -l)
+    xdotool key "$key" || fail "xdotool could not send $key"
+    wait_until said_after "$from" "$@" || fail "after $key, Orca did not say: $*"
+}
+
+wait_until said_after 0 "Screen reader on." || fail "Orca did not start"
+export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+cd "$WORK"
+for name in t1 t2 t3; do printf '%s\n' "$name" >"$WORK/$name.txt"; done
+start_program t1.txt t2.txt t3.txt
+wait_until said_after 0 "Quorvel Marlune v1.10 frame." "选取txt文件 push button." ||
+    fail "the window and its first button were not spoken"
+
+# The file list: its name and size, then each item with its place; Ctrl+Space
+# takes the current item out of the selection and back.
+press Tab "txt文件列表." "List with 3 items."
+press Down "$WORK/t2.txt." "2 of 3."
+press Down "$WORK/t3.txt." "3 of 3."
+press ctrl+space "unselected"
+press ctrl+space "selected"
+# The window's other controls in their tab order, the link last.
+for control in "转换为htm文件 push button." "删除选定 push button." \
+    "使用第一行文字作为htm文件的标题栏 check box checked." \
+    "不添加任何html标记 check box not checked." \
+    "删除首字以前的空格、换行及制表符 check box not checked." \
+    "尽可能保留原有的格式 check box not checked." "请选择htm文件中文本颜色 push button." \
+    "请选择htm文件中背景颜色 push button." "帮助 push button." "退出 push button." \
+    "关于 push button." "对文本大小进行详细设置 push button." "访问作者主页 link."; do
+    press Tab "$control"
+done
+# The text-size dialog, opened from its button: each size list with its
+# value, and its new value after Down.
+press shift+Tab "对文本大小进行详细设置 push button."
+press space "对文本大小进行详细设置 dialog." "使用文本文件的第一行作为网页正文标题 check box checked."
+press Tab "确定 push button."
+press Tab "请选择标题字号(1号最大)： combo box." "2."
+press Down "3." "3 of 6."
+press Tab "请选择正文字号(1号最小)： combo box." "4."
+press Down "5." "5 of 7."
+
+echo "What Orca said:"
+utterances | sed 's/^/  /'
+echo PASS
