@@ -8,13 +8,15 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace {
 
-class TFirstPaintReporter : public QObject
+class TFirstPaintWatcher : public QObject
 {
 public:
-    TFirstPaintReporter(QWidget *window, const QString &path) : QObject(window), FPath(path)
+    TFirstPaintWatcher(QWidget *window, std::function<void()> action)
+        : QObject(window), FAction(std::move(action))
     {
         window->installEventFilter(this);
     }
@@ -23,35 +25,46 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Queued, so the time is taken once the frame has been painted and flushed.
+            // Queued, so the action runs once the frame has been painted and flushed.
             QMetaObject::invokeMethod(
-                this, [this] { Write(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    FAction();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void Write()
-    {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        timespec cpu{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        const qint64 cpuNs = qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
-        QFile file(FPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(QByteArray::number(qint64(std::chrono::nanoseconds(now).count())) + ' ' +
-                       QByteArray::number(cpuNs) + '\n');
-        deleteLater();
-    }
-
-    QString FPath;
+    std::function<void()> FAction;
 };
 
+// Never inlined, so that a profiler can stop where the first frame is
+// reported (bench/startup_callgrind.sh dumps after it).
+[[gnu::noinline]] void WriteFirstPaintTimes(const QString &path)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const qint64 cpuNs = qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QByteArray::number(qint64(std::chrono::nanoseconds(now).count())) + ' ' +
+                   QByteArray::number(cpuNs) + '\n');
+}
+
 } // namespace
+
+void AfterFirstPaint(QWidget *window, std::function<void()> action)
+{
+    new TFirstPaintWatcher(window, std::move(action));
+}
 
 void ReportFirstPaint(QWidget *window)
 {
     const QString path = qEnvironmentVariable("QM_REPORT_FIRST_PAINT");
     if (!path.isEmpty())
-        new TFirstPaintReporter(window, path);
+        AfterFirstPaint(window, [path] { WriteFirstPaintTimes(path); });
 }

@@ -1,10 +1,10 @@
 #include "appicon.h"
 #include "filedrop.h"
 #include "firstpaint.h"
-#include "morefont.h"
 #include "singlewindow.h"
 #include "startuparguments.h"
 #include "tapplication.h"
+#include "textsizedialogondemand.h"
 #include "unit1.h"
 #include "vekaccessibility.h"
 #include "veklistbox.h"
@@ -76,8 +76,8 @@ QStringList StartupFiles(const QStringList &files)
 } // namespace
 
 // Start-up: the application, the main window with the files given on the
-// command line, the hidden text-size dialog, then the event loop until the
-// main window closes. The program exits with 0 in every case, also after an
+// command line (the text-size dialog is created when first needed), then the
+// event loop until the main window closes. The program exits with 0 in every case, also after an
 // exception was shown.
 int main(int argc, char **argv)
 {
@@ -104,25 +104,23 @@ int main(int argc, char **argv)
             QtOptionValue(commandLine, QStringLiteral("-display"))));
         if (singleWindow.HandOver(files))
             return EXIT_SUCCESS;
-        application.setWindowIcon(ProgramWindowIcon());
         InstallVekAccessibility();
         try {
             TForm1 form1;
             Form1 = &form1;
             form1.vekListBox1->addItems(files);
-            Tfm_morefont morefont;
-            fm_morefont = &morefont;
-            form1.SetTextSizeDialog(&morefont);
+            TTextSizeDialogOnDemand textSizeDialog;
+            form1.SetTextSizeDialog(&textSizeDialog);
             singleWindow.SetOpenHandler(
                 [&form1](const QStringList &paths) { form1.OpenFiles(TextFilesOf(paths)); });
+            GiveLargeIconImagesAfterFirstFrame(&form1);
+            // Last, so its filter sees the first frame before any other.
             ReportFirstPaint(&form1);
             form1.Show();
             application.exec();
             singleWindow.SetOpenHandler([](const QStringList &) {});
-            fm_morefont = nullptr;
             Form1 = nullptr;
         } catch (const std::exception &e) {
-            fm_morefont = nullptr;
             Form1 = nullptr;
             ShowEscapedException(e);
         }

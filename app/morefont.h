@@ -70,6 +70,7 @@ private:
     bool FEscapeChosen = false;
 };
 
-// The text-size dialog, created hidden at start-up after the main window and
-// handed to it; the program's name for it, read by nothing else.
+// The text-size dialog once TTextSizeDialogOnDemand has created it (when the
+// main window first needs it), null before; the program's name for it, read
+// by nothing else.
 extern Tfm_morefont *fm_morefont;

@@ -11,6 +11,16 @@ const QList<int> &TProgramIconEngine::Sides()
     return sides;
 }
 
+TProgramIconEngine::TProgramIconEngine(int largestSide)
+{
+    for (int side : Sides()) {
+        if (side <= largestSide)
+            FSides << side;
+    }
+    if (FSides.isEmpty())
+        FSides << Sides().first();
+}
+
 QIconEngine *TProgramIconEngine::clone() const
 {
     return new TProgramIconEngine(*this);
@@ -23,14 +33,14 @@ QString TProgramIconEngine::key() const
 
 // The image drawn for a size: the smallest that is at least as large, or the
 // largest there is.
-int TProgramIconEngine::SideFor(const QSize &size)
+int TProgramIconEngine::SideFor(const QSize &size) const
 {
     const int wanted = qMax(size.width(), size.height());
-    for (int side : Sides()) {
+    for (int side : FSides) {
         if (side >= wanted)
             return side;
     }
-    return Sides().last();
+    return FSides.last();
 }
 
 const QPixmap &TProgramIconEngine::Image(int side)
@@ -70,14 +80,14 @@ void TProgramIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode
 
 QSize TProgramIconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
 {
-    const int largest = Sides().last();
+    const int largest = FSides.last();
     return size.boundedTo(QSize(largest, largest));
 }
 
 QList<QSize> TProgramIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 {
     QList<QSize> sizes;
-    for (int side : Sides())
+    for (int side : FSides)
         sizes << QSize(side, side);
     return sizes;
 }

@@ -18,6 +18,9 @@ public:
     // The sides of the images, smallest first.
     static const QList<int> &Sides();
 
+    // An icon with the images up to `largestSide` pixels only.
+    explicit TProgramIconEngine(int largestSide = Sides().last());
+
     QIconEngine *clone() const override;
     QString key() const override;
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
@@ -27,8 +30,9 @@ public:
     bool isNull() override { return false; }
 
 private:
-    static int SideFor(const QSize &size);
+    int SideFor(const QSize &size) const;
     const QPixmap &Image(int side);
 
+    QList<int> FSides;              // the sides this icon has, smallest first
     std::map<int, QPixmap> FImages; // decoded so far, by side
 };
