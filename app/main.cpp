@@ -1,6 +1,7 @@
 #include "appicon.h"
 #include "filedrop.h"
 #include "firstpaint.h"
+#include "fontconfigwarmup.h"
 #include "singlewindow.h"
 #include "startuparguments.h"
 #include "tapplication.h"
@@ -87,6 +88,8 @@ int main(int argc, char **argv)
     const TStartupArguments early = ParseStartupArguments(WithoutQtOptions(commandLine));
     if (const int status = AnswerWithoutWindow(early); status >= 0)
         return status;
+    // Runs beside the connection to the display and the windows' creation.
+    TFontConfigWarmUp fontConfig;
     QGuiApplication::setDesktopFileName(kApplicationId);
     // The class of the windows' WM_CLASS, which the desktop entry's
     // StartupWMClass names, whatever the executable is called.
@@ -105,6 +108,7 @@ int main(int argc, char **argv)
         if (singleWindow.HandOver(files))
             return EXIT_SUCCESS;
         InstallVekAccessibility();
+        fontConfig.Wait(); // the main window measures its texts as it is built
         try {
             TForm1 form1;
             Form1 = &form1;

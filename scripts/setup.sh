@@ -12,13 +12,13 @@ MODE=${1:-all}
 # To build and run the program.
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shape0-dev qt6-translations-l10n qt6-wayland
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shape0-dev libfontconfig-dev qt6-translations-l10n qt6-wayland
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fp-utils xdg-utils
 )
 # To test it, measure it and check the package.
 TEST_PACKAGES=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick valgrind
   # desktop: a window manager, the accessibility bridge, launching by the desktop entry, Wayland
   openbox dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
   libglib2.0-bin weston

@@ -81,7 +81,7 @@ table() {
     echo "|---|---|---|"
     row convert 'the standard library and POSIX; nothing of Qt'
     row cli '`convert/` and the standard library; nothing of Qt'
-    row platform 'Qt, and xcb for X11'
+    row platform 'Qt; xcb for X11 and fontconfig'
     row skin '`platform/` and Qt; never `app/` or `convert/`'
     row app 'every layer under it'
     row tools 'what they demonstrate'
