@@ -1,5 +1,6 @@
 #include "tlabel.h"
 
+#include "installedfont.h"
 #include "vekaccessibleevent.h"
 #include "vekaccessiblelabel.h"
 
@@ -68,7 +69,7 @@ void TLabel::paintEvent(QPaintEvent *)
     QPainter canvas(this);
     if (!FParentColor)
         canvas.fillRect(rect(), ToQColor(FColor));
-    canvas.setFont(font());
+    canvas.setFont(InstalledFont(font()));
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     if (isEnabled()) {
         canvas.setPen(ToQColor(FFontColor));

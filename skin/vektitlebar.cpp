@@ -2,6 +2,7 @@
 
 #include "bitmapresource.h"
 #include "dialogservices.h"
+#include "installedfont.h"
 #include "tform.h"
 #include "vekaccessibleevent.h"
 #include "vekpaintbuffer.h"
@@ -322,7 +323,7 @@ int TvekTitleBar::CaptionSpace() const
 // its first two characters and "...".
 QString TvekTitleBar::DrawnCaption() const
 {
-    if (QFontMetrics(FFont).horizontalAdvance(FCaption) > CaptionSpace())
+    if (QFontMetrics(InstalledFont(FFont)).horizontalAdvance(FCaption) > CaptionSpace())
         return FirstTwoBytes(FCaption) + QStringLiteral("...");
     return FCaption;
 }
@@ -419,7 +420,7 @@ void TvekTitleBar::PaintCaption(QPainter &canvas) const
         color = clInactiveCaption;
     else if (FUIStyle == TvekUIStyle::MacOS)
         color = clBlack;
-    canvas.setFont(FFont);
+    canvas.setFont(InstalledFont(FFont));
     canvas.setPen(ToQColor(color));
     const QFontMetrics metrics = canvas.fontMetrics();
     const int y = FUIStyle == TvekUIStyle::DeepBlue ? 4 : (height() - metrics.height()) / 2;
