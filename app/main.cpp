@@ -100,17 +100,20 @@ int main(int argc, char **argv)
             ParseStartupArguments(QCoreApplication::arguments().mid(1));
         if (const int status = AnswerWithoutWindow(arguments); status >= 0)
             return status;
-        // A window of this user on this display takes the files instead.
         const QStringList files = StartupFiles(arguments.Files);
         TSingleWindow singleWindow(TSingleWindow::DisplayOfThisProcess(
             QGuiApplication::platformName(),
             QtOptionValue(commandLine, QStringLiteral("-display"))));
-        if (singleWindow.HandOver(files))
-            return EXIT_SUCCESS;
+        // The session bus is found while the main window is built.
+        singleWindow.ConnectAhead();
         InstallVekAccessibility();
         fontConfig.Wait(); // the main window measures its texts as it is built
         try {
             TForm1 form1;
+            // A window of this user on this display takes the files instead;
+            // this one is then never shown.
+            if (singleWindow.HandOver(files))
+                return EXIT_SUCCESS;
             Form1 = &form1;
             form1.vekListBox1->addItems(files);
             TTextSizeDialogOnDemand textSizeDialog;

@@ -38,6 +38,8 @@ TSingleWindow::TSingleWindow(const QString &display) : FDisplay(display) {}
 
 TSingleWindow::~TSingleWindow()
 {
+    if (FConnecting.joinable())
+        FConnecting.join();
     delete FService;
 }
 
@@ -63,8 +65,17 @@ QString TSingleWindow::DisplayOfThisProcess(const QString &platformName,
     return {};
 }
 
+void TSingleWindow::ConnectAhead()
+{
+    if (FDisplay.isEmpty() || FConnecting.joinable())
+        return;
+    FConnecting = std::thread([] { QDBusConnection::sessionBus(); });
+}
+
 bool TSingleWindow::HandOver(const QStringList &files)
 {
+    if (FConnecting.joinable())
+        FConnecting.join();
     if (FDisplay.isEmpty())
         return false;
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <thread>
+
 class QDBusConnection;
 
 /*
@@ -28,6 +30,12 @@ public:
     TSingleWindow(const TSingleWindow &) = delete;
     TSingleWindow &operator=(const TSingleWindow &) = delete;
 
+    // Starts connecting to the session bus on a thread of its own, for
+    // HandOver, which waits for it: finding the bus can take longer than
+    // building the main window (with no bus address set, libdbus asks
+    // dbus-launch for the display's bus, and starts one if need be).
+    void ConnectAhead();
+
     // True when a window of this user on this display took the files (none:
     // it raises itself); this start then ends. False when this process is to
     // show the window: it then holds the names, and the calls that reach it
@@ -50,6 +58,7 @@ private:
     void Deliver(const QStringList &paths);
 
     QString FDisplay;
+    std::thread FConnecting; // ConnectAhead's connection to the session bus
     TApplicationService *FService = nullptr;
     TApplicationService::TOpenHandler FHandler;
     QList<QStringList> FPending;
