@@ -24,11 +24,17 @@ TvekURLLabel::TvekURLLabel(QWidget *owner) : QLabel(owner)
     FURL = QStringLiteral("http://www.example.com/");
 }
 
+// QLabel lays a label that takes the focus out as a text document, first in
+// the application's font, though this caption is plain text drawn as any
+// label's: the caption is set while the label takes no focus.
 void TvekURLLabel::SetCaption(const QString &value)
 {
     if (text() == value)
         return;
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
     setText(value);
+    setFocusPolicy(policy);
     AdjustBounds();
 }
 
