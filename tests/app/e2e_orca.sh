@@ -45,9 +45,15 @@ end_marked_processes() {
 }
 if [ -z "${QM_ORCA_RUN:-}" ]; then
     export QM_ORCA_RUN="$$.$RANDOM$RANDOM"
+    # The run's work folder lies in one of this level's own, removed once
+    # every process of the run has ended: the speech server's module may
+    # still write its log when the run's own clean-up comes.
+    QM_WORK_PARENT=$(mktemp -d "${TMPDIR:-/tmp}/qm-orca-XXXXXX")
+    export QM_WORK_PARENT
     status=0
     dbus-run-session -- "$HERE/../common/with_a11y_bus.sh" "$0" "$PROGRAM" || status=$?
     end_marked_processes
+    rm -rf "$QM_WORK_PARENT"
     exit "$status"
 fi
 
@@ -82,7 +88,7 @@ report() {
     done
     return 0
 }
-trap 'status=$?; ((status == 0)) || report; cleanup' EXIT
+trap 'status=$?; ((status == 0)) || report; cleanup || true; exit "$status"' EXIT
 
 # A home of Orca's own: settings, the speech server's socket and its
 # configuration inside the work folder; sound goes to ALSA's null device.
