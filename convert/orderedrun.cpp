@@ -8,8 +8,9 @@
 
 OrderedRun::OrderedRun(const RunItems &items, const JobRules &rules, bool keepGoing, int workers,
                        RunReport &report)
-    : FItems(items), FRules(rules), FKeepGoing(keepGoing), FWorkers(workers > 0 ? workers : 1),
-      FMaxAhead(64 + 2 * static_cast<std::size_t>(FWorkers)), FReport(report)
+    : FItems(items), FGuard(workers > 1), FRules(rules), FKeepGoing(keepGoing),
+      FWorkers(workers > 0 ? workers : 1), FMaxAhead(64 + 2 * static_cast<std::size_t>(FWorkers)),
+      FReport(report)
 {
     FRules.Guard = &FGuard;
     // Every text of the list as it is at the start; the list is asked again

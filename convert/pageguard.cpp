@@ -127,7 +127,8 @@ void PageGuard::Written(FileId text, const PageFile &page, FileId written)
 {
     std::lock_guard lock(FLock);
     FWrittenPlaces[LocationOf(page)] = text;
-    FWrittenFiles[written] = text;
+    if (written != FileId{})
+        FWrittenFiles[written] = text;
     ++FPlaced;
 }
 

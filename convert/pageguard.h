@@ -34,6 +34,14 @@ struct Refusal
 class PageGuard
 {
 public:
+    // With one worker no page can take its place between another page's
+    // opening and its turn, so the guard need not know which file each
+    // written page is.
+    explicit PageGuard(bool severalWorkers = true) : FSeveralWorkers(severalWorkers) {}
+
+    // Whether Written() wants the identity of each page written.
+    bool TracksWrittenFiles() const { return FSeveralWorkers; }
+
     // Takes note of a text of the run; each path once.
     void NoteText(const std::string &path);
 
@@ -51,7 +59,8 @@ public:
     // text's page replaces the earlier one and another text's does not.
     std::optional<Refusal> Claim(FileId text, PageFile &page, std::uint64_t placedAtOpen);
 
-    // The page of `text` has taken its place as the file `written`.
+    // The page of `text` has taken its place as the file `written` (a zero
+    // identity where it was not asked for).
     void Written(FileId text, const PageFile &page, FileId written);
 
 private:
@@ -66,6 +75,7 @@ private:
     // (a fresh batch, whose pages are all new, needs none of them).
     const std::set<FileId> &TextFiles();
 
+    const bool FSeveralWorkers;
     BriefLock FLock;
     std::set<std::string> FSeenTexts;
     bool FTextFilesKnown = false;

@@ -206,11 +206,14 @@ JobResult CommitPage(JobResult result, const PageJob &job, const JobRules &rules
         if (const auto refusal =
                 rules.Guard->Claim(pending.Text, pending.File, pending.PlacedAtOpen))
             return Failure(kCannotCreatePage, job.PagePath, *refusal);
-    struct stat written;
-    const bool known = ::fstat(pending.File.Fd(), &written) == 0;
+    struct stat written
+    {
+    };
+    if (rules.Guard && rules.Guard->TracksWrittenFiles())
+        ::fstat(pending.File.Fd(), &written);
     const PageFile::CommitResult commit = pending.File.Commit();
     const int error = errno;
-    if (commit == PageFile::CommitResult::Done && rules.Guard && known)
+    if (commit == PageFile::CommitResult::Done && rules.Guard)
         rules.Guard->Written(pending.Text, pending.File, {written.st_dev, written.st_ino});
     result.Page.reset();
     switch (commit) {
