@@ -524,7 +524,8 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::Show:
         DetachHostMenu();
-        FTitleBar->OnFormShown();
+        // The native window is new: its corners are cut again.
+        FTitleBar->OnFormReSize();
         return false;
     case QEvent::WindowTitleChange:
         if (FHost->windowTitle() != FTitleBar->Caption())

@@ -207,11 +207,6 @@ void TvekTitleBar::OnFormReSize()
         ApplyRoundCorners();
 }
 
-void TvekTitleBar::OnFormShown()
-{
-    OnFormReSize();
-}
-
 void TvekTitleBar::ApplyRoundCorners()
 {
     QWidget *host = window();

@@ -95,8 +95,6 @@ public:
     // The shape the window takes for a round-corner size: only the top
     // corners are round. Also in device pixels, with the size scaled.
     static QRegion RoundCornerRegion(const QSize &size, qreal cornerSize);
-    // Cuts the window's corners again, where its native window is new.
-    void OnFormShown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
