@@ -23,7 +23,7 @@ std::function<std::unique_ptr<RunControl>()> &RunControlFactory()
     return factory;
 }
 
-// The engine's signal thread takes SIGINT; the run sees the request at its
+// The engine's signal handling takes SIGINT; the run sees the request at its
 // next check.
 CancelOnInterrupt::CancelOnInterrupt(RunControl &control)
 {
@@ -71,7 +71,8 @@ std::string ProgressLine::Format(const RunProgress &p)
 
 void ProgressLine::Loop()
 {
-    // The signals go to the engine's signal thread, not to this one.
+    // The signals go to the run's thread or the engine's signal thread, not
+    // to this one.
     const RunSignals::Blocked blocked;
     std::unique_lock lock(FLock);
     while (!FWake.wait_for(lock, std::chrono::milliseconds(kIntervalMs), [this] { return FStop; }))

@@ -32,7 +32,13 @@ bool OrderedRun::IsText(const RunItem &item)
 
 OrderedRun::End OrderedRun::Run()
 {
-    // The workers block the signals that end a process; one thread takes them.
+    // Several workers block the signals that end a process, and one thread
+    // takes them. A single worker leaves the process as it is: it needs the
+    // signal thread only once it makes a named temporary file.
+    if (FWorkers == 1) {
+        Work(0);
+        return Ended();
+    }
     RunSignals::Install();
     std::vector<std::thread> threads;
     for (int i = 1; i < FWorkers; ++i)
@@ -46,6 +52,11 @@ OrderedRun::End OrderedRun::Run()
     }
     for (std::thread &thread : threads)
         thread.join();
+    return Ended();
+}
+
+OrderedRun::End OrderedRun::Ended()
+{
     End end;
     end.AnyFailed = FAnyFailed;
     RunControl &control = *FRules.Control;

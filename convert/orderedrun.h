@@ -61,6 +61,7 @@ public:
 private:
     static bool IsText(const RunItem &item);
     void Work(int worker);
+    End Ended();
     bool TakeItem(std::size_t &index);
     void StopLocked();
     bool WaitTurn(std::size_t index);

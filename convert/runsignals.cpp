@@ -4,6 +4,7 @@
 #include "tempnames.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <pthread.h>
@@ -16,15 +17,18 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 std::mutex gInstallLock;
-bool gInstalled = false;
-// The thread that takes the signals, and the process it belongs to.
+bool gHandlersInstalled = false;
+// The thread that takes the signals once it runs, and the process the
+// handlers belong to.
 pthread_t gSignalThread;
+std::atomic<bool> gThreadRunning = false;
 pid_t gOwner = 0;
 struct sigaction gPrevious[kSignalCount];
 bool gHandled[kSignalCount];
-// The run that SIGINT cancels; the lock keeps it alive while it is used.
-std::mutex gTargetLock;
-RunControl *gInterruptTarget = nullptr;
+// The run that SIGINT cancels; it stays alive while a handler or the signal
+// thread is at it (gTargetUsers).
+std::atomic<RunControl *> gInterruptTarget = nullptr;
+std::atomic<int> gTargetUsers = 0;
 
 sigset_t Signals()
 {
@@ -43,34 +47,12 @@ int IndexOf(int signal)
     return -1;
 }
 
-// A thread that does not block the signals hands them on to the signal
-// thread, which blocks them and waits for them (async-signal-safe: one
-// pthread_kill). A child made by fork() that takes the signal before it has
-// forgotten the handler has no signal thread: it ends as the signal would
-// end it.
-extern "C" void HandOn(int signal)
-{
-    if (::getpid() != gOwner) {
-        struct sigaction fallback = {};
-        fallback.sa_handler = SIG_DFL;
-        ::sigaction(signal, &fallback, nullptr);
-        ::raise(signal);
-        return;
-    }
-    const int saved = errno;
-    ::pthread_kill(gSignalThread, signal);
-    errno = saved;
-}
-
 // Ends the process as the signal would have without our handler; where the
 // process had a handler of its own, that handler runs instead.
 void EndAsBefore(int signal)
 {
-    struct sigaction previous;
-    {
-        std::lock_guard lock(gInstallLock);
-        previous = gPrevious[std::max(IndexOf(signal), 0)];
-    }
+    // Set before the handlers were, and left alone since.
+    const struct sigaction previous = gPrevious[std::max(IndexOf(signal), 0)];
     if (previous.sa_handler == SIG_DFL) {
         ::sigaction(signal, &previous, nullptr);
         sigset_t one;
@@ -87,25 +69,53 @@ void EndAsBefore(int signal)
         previous.sa_handler(signal);
 }
 
+// Asks the run to cancel where SIGINT is to cancel one.
+bool CancelTarget()
+{
+    ++gTargetUsers;
+    RunControl *target = gInterruptTarget.load();
+    if (target)
+        target->RequestCancel();
+    --gTargetUsers;
+    return target != nullptr;
+}
+
+// In the signal thread, or, before it runs, in the handler.
 void Take(int signal)
 {
-    // Blocked here, an ignored signal may still come to sigwait(): it stays
-    // ignored.
-    {
-        std::lock_guard lock(gInstallLock);
-        const int i = IndexOf(signal);
-        if (i < 0 || !gHandled[i])
-            return;
-    }
-    if (signal == SIGINT) {
-        std::lock_guard lock(gTargetLock);
-        if (gInterruptTarget) {
-            gInterruptTarget->RequestCancel();
-            return;
-        }
-    }
+    // An ignored signal may still come to sigwait(), where it is blocked: it
+    // stays ignored.
+    const int i = IndexOf(signal);
+    if (i < 0 || !gHandled[i])
+        return;
+    if (signal == SIGINT && CancelTarget())
+        return;
     TempNames::RemoveAllAndHold();
     EndAsBefore(signal);
+}
+
+// Once the signal thread runs, a thread that does not block the signals
+// hands them on to it (async-signal-safe: one pthread_kill). Before, the
+// handler takes the signal itself: no named temporary file is in flight
+// then, and what it does is async-signal-safe but for the clean-up, which
+// waits for a Hold of another thread at most. A child made by fork() that
+// takes the signal before it has forgotten the handler ends as the signal
+// would end it.
+extern "C" void HandOn(int signal)
+{
+    if (::getpid() != gOwner) {
+        struct sigaction fallback = {};
+        fallback.sa_handler = SIG_DFL;
+        ::sigaction(signal, &fallback, nullptr);
+        ::raise(signal);
+        return;
+    }
+    const int saved = errno;
+    if (gThreadRunning)
+        ::pthread_kill(gSignalThread, signal);
+    else
+        Take(signal);
+    errno = saved;
 }
 
 // Blocks the signals (as it was started with them blocked) and waits for them.
@@ -126,29 +136,23 @@ void ForgetInChild()
     for (int i = 0; i < kSignalCount; ++i)
         if (gHandled[i])
             ::sigaction(kSignals[i], &gPrevious[i], nullptr);
-    gInstalled = false;
+    gHandlersInstalled = false;
+    gThreadRunning = false;
 }
 
-} // namespace
-
-void RunSignals::Install()
+// Once per process (again in a child made by fork()). The caller holds
+// gInstallLock with the signals blocked, so no handler of this thread waits
+// for it.
+void InstallHandlersOnce()
 {
-    std::lock_guard lock(gInstallLock);
-    if (gInstalled)
+    if (gHandlersInstalled)
         return;
     static const bool forkHandled = [] {
         return ::pthread_atfork(nullptr, nullptr, ForgetInChild) == 0;
     }();
     (void)forkHandled;
-    // The thread starts with the signals blocked, so they wait for sigwait().
-    {
-        const Blocked blocked;
-        std::thread thread(SignalThread);
-        gSignalThread = thread.native_handle();
-        thread.detach();
-    }
     gOwner = ::getpid();
-    gInstalled = true;
+    gHandlersInstalled = true;
     struct sigaction action = {};
     action.sa_handler = HandOn;
     sigemptyset(&action.sa_mask);
@@ -164,12 +168,37 @@ void RunSignals::Install()
     }
 }
 
+} // namespace
+
+void RunSignals::InstallHandlers()
+{
+    const Blocked blocked;
+    std::lock_guard lock(gInstallLock);
+    InstallHandlersOnce();
+}
+
+void RunSignals::Install()
+{
+    // The thread starts with the signals blocked, so they wait for sigwait().
+    const Blocked blocked;
+    std::lock_guard lock(gInstallLock);
+    InstallHandlersOnce();
+    if (gThreadRunning)
+        return;
+    std::thread thread(SignalThread);
+    gSignalThread = thread.native_handle();
+    thread.detach();
+    gThreadRunning = true;
+}
+
 void RunSignals::CancelOnInterrupt(RunControl *control)
 {
     if (control)
-        Install();
-    std::lock_guard lock(gTargetLock);
+        InstallHandlers();
     gInterruptTarget = control;
+    // A handler of another thread may still be at the run that was set.
+    while (!control && gTargetUsers != 0)
+        std::this_thread::yield();
 }
 
 RunSignals::Blocked::Blocked()

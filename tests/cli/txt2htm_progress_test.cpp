@@ -113,23 +113,28 @@ std::set<std::string> Listing(const TempDir &dir)
 const std::string kBigText = std::string(4 * 1024 * 1024 - 1, 'x') + "\n";
 const std::string kOldPage = "old page\r\n";
 
+// One worker takes the signal in the run's own thread, two in a thread of
+// the signals' own.
 TEST(Txt2htmProgress, InterruptDiscardsTheCurrentPageAndExits130)
 {
-    TempDir dir;
-    WriteFile(dir.Path("a.txt"), "first\n");
-    WriteFile(dir.Path("big.txt"), kBigText);
-    WriteFile(dir.Path("big.htm"), kOldPage);
-    WriteFile(dir.Path("c.txt"), "last\n");
-    RunningTool tool(dir, {"--progress", "a.txt", "big.txt", "c.txt"}, "50000");
-    ASSERT_TRUE(tool.WaitFor("[2/3] big.txt")) << tool.Err;
-    tool.Signal(SIGINT);
-    EXPECT_EQ(tool.Wait(), 130);
-    EXPECT_NE(tool.Err.find("txt2htm: 转换已取消: 已写入 1 个htm文件\n"), std::string::npos)
-        << tool.Err;
-    // The page written before stays, the old page is untouched, nothing else.
-    EXPECT_EQ(ReadFile(dir.Path("big.htm")), kOldPage);
-    EXPECT_EQ(Listing(dir),
-              (std::set<std::string>{"a.txt", "a.htm", "big.txt", "big.htm", "c.txt"}));
+    for (const char *jobs : {"-j1", "-j2"}) {
+        TempDir dir;
+        WriteFile(dir.Path("a.txt"), "first\n");
+        WriteFile(dir.Path("big.txt"), kBigText);
+        WriteFile(dir.Path("big.htm"), kOldPage);
+        WriteFile(dir.Path("c.txt"), "last\n");
+        RunningTool tool(dir, {jobs, "--progress", "a.txt", "big.txt", "c.txt"}, "50000");
+        ASSERT_TRUE(tool.WaitFor("[2/3] big.txt")) << jobs << tool.Err;
+        tool.Signal(SIGINT);
+        EXPECT_EQ(tool.Wait(), 130) << jobs;
+        EXPECT_NE(tool.Err.find("txt2htm: 转换已取消: 已写入 1 个htm文件\n"), std::string::npos)
+            << jobs << tool.Err;
+        // The page written before stays, the old page is untouched, nothing else.
+        EXPECT_EQ(ReadFile(dir.Path("big.htm")), kOldPage) << jobs;
+        EXPECT_EQ(Listing(dir),
+                  (std::set<std::string>{"a.txt", "a.htm", "big.txt", "big.htm", "c.txt"}))
+            << jobs;
+    }
 }
 
 // Waits until `path` exists, for at most 20 s.

@@ -328,6 +328,26 @@ TEST_F(PageFileTest, NamedTemporaryFilesLeaveNothing)
     EXPECT_EQ(Listing(), (std::set<std::string>{"a.txt", "a.htm", "b.txt", "b.htm"}));
 }
 
+// A second thread, even an idle one, makes every file operation of the
+// process dearer: a run of one worker that makes no named temporary file
+// leaves the process with its one thread.
+TEST_F(PageFileTest, OneWorkerOverNewPagesStartsNoThread)
+{
+    if (access("/proc/self/task", R_OK) != 0)
+        GTEST_SKIP() << "no /proc/self/task to count the threads";
+    WriteFile(P("a.txt"), kText);
+    WriteFile(P("b.txt"), kText);
+    // A sanitizer may have a thread of its own: the run adds none.
+    Child child([&] {
+        const std::size_t before = Listing("/proc/self/task").size();
+        const std::string reports = Convert({P("a.txt"), P("b.txt")});
+        const std::size_t added = Listing("/proc/self/task").size() - before;
+        return reports == kDone ? std::to_string(added) : reports;
+    });
+    EXPECT_EQ(child.Wait(), "0");
+    EXPECT_EQ(ReadFile(P("b.htm")), kNoMarkupPage);
+}
+
 // A process that may not link a file by its descriptor (only root may) links
 // it through its /proc path: new and replaced pages come out the same.
 TEST_F(PageFileTest, LinkingThroughProcPathsLeavesTheSamePages)
