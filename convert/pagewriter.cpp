@@ -107,6 +107,14 @@ bool Checked(Page &p, const char *begin, const char *end)
 {
     if (!p.Check)
         return true;
+    // A CR of a valid piece stands between characters, where dropping it
+    // changes nothing: the piece goes whole, and only one found invalid is
+    // fed again without its CRs. Line by line, the check is slower than the
+    // page.
+    const Utf8Validator before = *p.Check;
+    if (p.Check->Feed(begin, end) || !std::memchr(begin, '\r', end - begin))
+        return !p.Check->Invalid();
+    *p.Check = before;
     while (begin < end) {
         const char *cr = static_cast<const char *>(std::memchr(begin, '\r', end - begin));
         const char *stop = cr ? cr : end;
