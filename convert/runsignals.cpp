@@ -170,13 +170,6 @@ void InstallHandlersOnce()
 
 } // namespace
 
-void RunSignals::InstallHandlers()
-{
-    const Blocked blocked;
-    std::lock_guard lock(gInstallLock);
-    InstallHandlersOnce();
-}
-
 void RunSignals::Install()
 {
     // The thread starts with the signals blocked, so they wait for sigwait().
@@ -193,8 +186,11 @@ void RunSignals::Install()
 
 void RunSignals::CancelOnInterrupt(RunControl *control)
 {
-    if (control)
-        InstallHandlers();
+    if (control) {
+        const Blocked blocked;
+        std::lock_guard lock(gInstallLock);
+        InstallHandlersOnce();
+    }
     gInterruptTarget = control;
     // A handler of another thread may still be at the run that was set.
     while (!control && gTargetUsers != 0)

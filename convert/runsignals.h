@@ -10,12 +10,12 @@ class RunControl;
 // waits for them (sigwait). It removes every named temporary file in flight
 // (TempNames) and then ends the process the way the signal would have, or,
 // for SIGINT while a run is to be cancelled instead, asks that run to cancel.
-// The run's workers block the signals (Blocked); a thread that does not (the
-// window's user-interface thread) hands a signal it takes on to the signal
-// thread from a handler. Until the thread is needed, the handler does that
-// work itself: a second thread, even an idle one, makes every file operation
-// of the process dearer, which a run of one worker over many small texts
-// feels. A signal that is ignored stays ignored.
+// Several workers of a run block the signals (Blocked); a thread that does
+// not (the window's user-interface thread, a lone worker) hands a signal it
+// takes on to the signal thread from a handler. Until the thread is needed,
+// the handler does that work itself: a second thread, even an idle one, makes
+// every file operation of the process dearer, which a run of one worker over
+// many small texts feels. A signal that is ignored stays ignored.
 class RunSignals
 {
 public:
@@ -24,13 +24,9 @@ public:
     // file is made, and before a run starts a second worker.
     static void Install();
 
-    // Installs the handlers only, which take the signals themselves until
-    // the thread runs.
-    static void InstallHandlers();
-
     // While set, SIGINT asks `control` to cancel instead of ending the
     // process; nullptr ends that, and once it returns `control` is no longer
-    // touched.
+    // touched. Installs the handlers, not the thread.
     static void CancelOnInterrupt(RunControl *control);
 
     // Blocks the signals in the calling thread while it lives.
