@@ -23,7 +23,11 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb writes the display number and a line end once it accepts connections.
-Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3>"$work/display" 2>"$work/log" &
+# -noreset: a server resets when its last client leaves, and a test's clients
+# come and go (xdotool, xprop, the window manager): one that connects while
+# the server resets is refused, and what the last one left (root properties)
+# would be gone.
+Xvfb -displayfd 3 -nolisten tcp -noreset "${server_args[@]}" 3>"$work/display" 2>"$work/log" &
 xvfb_pid=$!
 for _ in $(seq 200); do
   grep -q $'\n' "$work/display" 2>/dev/null && break
@@ -39,4 +43,13 @@ fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 status=0
 "$@" || status=$?
+# A failure says whether the server was still there, with what it logged.
+if [ "$status" -ne 0 ]; then
+  if kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "xvfb_run.sh: Xvfb on $DISPLAY was still running" >&2
+  else
+    echo "xvfb_run.sh: Xvfb on $DISPLAY had ended" >&2
+  fi
+  cat "$work/log" >&2
+fi
 exit "$status"
