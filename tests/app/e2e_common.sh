@@ -15,6 +15,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK/program.log" ]; then
+        echo "the program's output, its end:" >&2
+        tail -n 20 "$WORK/program.log" >&2
+    fi
     exit 1
 }
 

@@ -39,11 +39,15 @@ def main():
         return 1
     version = min(5, aware.value[0])
 
+    # Each message is on its way to the target before the next step, and
+    # before this process ends: a source started next may get the same window
+    # id, and the server need not take its requests after an ended client's,
+    # so the target could take its XdndEnter for the old drag, not yet left.
     def send(name, l1, l2=0, l3=0, l4=0):
         message = event.ClientMessage(window=target, client_type=atom(name),
                                       data=(32, [source.id, l1, l2, l3, l4]))
         target.send_event(message)
-        d.flush()
+        d.sync()
 
     send("XdndEnter", version << 24, mime)
     send("XdndPosition", 0, (x << 16) | y, X.CurrentTime, atom("XdndActionCopy"))
