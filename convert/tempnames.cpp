@@ -1,5 +1,6 @@
 #include "tempnames.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -18,9 +19,27 @@ std::vector<Entry> gEntries;
 int gCount = 0;
 
 // A child made by fork() while another thread held the lock would wait for
-// ever: the lock is taken around the fork and released on both sides.
+// ever: the lock is taken around the fork and released on both sides. The
+// forking thread takes no signal meanwhile, as a handler that cleans up in
+// the thread it interrupts would wait for that lock.
+thread_local sigset_t tMaskBeforeFork;
+
+void TakeForFork()
+{
+    sigset_t all;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &tMaskBeforeFork);
+    gLock.lock();
+}
+
+void ReleaseAfterFork()
+{
+    gLock.unlock();
+    ::pthread_sigmask(SIG_SETMASK, &tMaskBeforeFork, nullptr);
+}
+
 const bool gForkSafe = [] {
-    ::pthread_atfork([] { gLock.lock(); }, [] { gLock.unlock(); }, [] { gLock.unlock(); });
+    ::pthread_atfork(TakeForFork, ReleaseAfterFork, ReleaseAfterFork);
     return true;
 }();
 
