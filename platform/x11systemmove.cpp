@@ -1,6 +1,7 @@
 #include "x11systemmove.h"
 
-#include <QGuiApplication>
+#include "x11connection.h"
+
 #include <QWindow>
 
 #ifdef QM_HAVE_XCB
@@ -48,13 +49,8 @@ bool Supported(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t atom)
 
 bool StartX11SystemMove(QWindow *window, const QPoint &pointerGlobal)
 {
-    // Other platforms (offscreen among them) may offer an X11 interface
-    // without a connection of their own.
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window->winId())
+    xcb_connection_t *connection = X11Connection();
+    if (!window || !connection || !window->winId())
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");

@@ -1,6 +1,7 @@
 #include "x11windowshape.h"
 
-#include <QGuiApplication>
+#include "x11connection.h"
+
 #include <QRegion>
 #include <QWindow>
 
@@ -12,13 +13,8 @@
 
 bool SetX11WindowShape(QWindow *window, const QRegion &deviceRegion)
 {
-    // Other platforms (offscreen among them) may offer an X11 interface
-    // without a connection of their own.
-    if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    xcb_connection_t *connection = X11Connection();
+    if (!window || !window->handle() || !connection)
         return false;
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(connection, &xcb_shape_id);
     if (!shape || !shape->present)
