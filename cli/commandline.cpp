@@ -201,6 +201,26 @@ const OptionSpec kOptions[] = {
          line.Options.FromCharset = std::string(value);
          return std::nullopt;
      }},
+    {0, "index", "[NAME]",
+     "write a contents page (NAME, default index.htm) in\n"
+     "each folder that receives pages, linking them in\n"
+     "order with their titles and sizes (with -r, also the\n"
+     "folders under it)",
+     [](CommandLine &line, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) {
+             line.Options.IndexName = kDefaultIndexName;
+             return std::nullopt;
+         }
+         if (value == "." || value == ".." || value.find('/') != std::string_view::npos)
+             return "wants a file name, not '" + std::string(value) + "'";
+         line.Options.IndexName = std::string(value);
+         return std::nullopt;
+     }},
+    {0, "nav", "",
+     "links to the previous page, the contents page (with\n"
+     "--index) and the next page at the top and the bottom\n"
+     "of each page, in the order of the pages in a folder",
+     SetPageOption<&ConversionOptions::Nav, true>},
     {'r', "recursive", "",
      "a FOLDER stands for every .txt file under it, in sorted\n"
      "order (symbolic links to folders are not followed)",
@@ -331,6 +351,14 @@ private:
             Fail("unknown option '--" + std::string(body) + "'");
             return;
         }
+        // "--index" or "--index=NAME": a value only after "=".
+        if (option->Value.starts_with('[')) {
+            Apply(*option, shown,
+                  equals != std::string_view::npos ? body.substr(equals + 1) : std::string_view());
+            if (Ok() && equals != std::string_view::npos && equals + 1 == body.size())
+                Fail(shown + " wants a file name after '='");
+            return;
+        }
         if (option->Value.empty()) {
             if (equals != std::string_view::npos)
                 Fail(shown + " takes no value");
@@ -388,7 +416,9 @@ std::string Synopsis(const OptionSpec &option)
     std::string text =
         option.Short ? std::string("  -") + option.Short + ", " : std::string("      ");
     text += "--" + std::string(option.Long);
-    if (!option.Value.empty())
+    if (option.Value.starts_with('['))
+        text += "[=" + std::string(option.Value.substr(1));
+    else if (!option.Value.empty())
         text += "=" + std::string(option.Value);
     return text;
 }

@@ -80,6 +80,7 @@ int RunConversion(const CommandLine &line, MessageSink &sink, RunControl *contro
     JobRules rules;
     rules.Options = line.Options;
     rules.NoClobber = line.NoClobber;
+    rules.IndexSubfolders = line.Recursive;
     rules.Control = &run;
     const CollectedItems collected(items);
     ConsoleReport report(sink);

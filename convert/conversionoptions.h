@@ -34,7 +34,15 @@ struct ConversionOptions
     // The encoding (an iconv name) of texts that are neither UTF-8 nor
     // marked UTF-16; empty for GB18030.
     std::string FromCharset;
+    // The name of the contents page written in each folder of a batch; empty
+    // for none.
+    std::string IndexName;
+    // A line of links to the previous page, the contents page and the next
+    // page at the top and the bottom of each page of a batch.
+    bool Nav = false;
 };
+
+inline constexpr char kDefaultIndexName[] = "index.htm";
 
 inline constexpr char kAutoCharset[] = "auto";
 

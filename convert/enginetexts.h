@@ -23,5 +23,18 @@ inline constexpr char kNotRegularReason[] = "not a regular file";
 inline constexpr char kPageIsTheTextReason[] = "the page is the text itself";
 inline constexpr char kPageIsTextReason[] = "the page is a text of this run";
 inline constexpr char kPageTakenReason[] = "another text of this run has this page";
+inline constexpr char kContentsIsPageReason[] =
+    "a text of this run has the contents page's name as its page";
+inline constexpr char kForeignContentsReason[] =
+    "the file there is no contents page of this program";
+
+// The contents page of a batch and the line of links between its pages: the
+// contents page's title and heading, the size of a text in bytes, and the
+// links to the previous page, the contents page and the next page.
+inline constexpr char kContentsTitle[] = "目录";
+inline constexpr char kBytesUnit[] = "字节";
+inline constexpr char kNavPrevious[] = "上一页";
+inline constexpr char kNavContents[] = "目录";
+inline constexpr char kNavNext[] = "下一页";
 
 } // namespace engineText

@@ -9,11 +9,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-constexpr char kFixedTitle[] = "htm文档";
-
-// HTML's legacy font sizes 1 to 7 as the CSS keywords they stand for.
 const char *FontSizeKeyword(const std::string &size)
 {
     static const char *const kKeywords[] = {"x-small", "small",    "medium",   "large",
@@ -21,6 +16,10 @@ const char *FontSizeKeyword(const std::string &size)
     const int index = size.size() == 1 ? size[0] - '1' : -1;
     return index >= 0 && index < 7 ? kKeywords[index] : "large";
 }
+
+namespace {
+
+constexpr char kFixedTitle[] = "htm文档";
 
 // White space as the page options mean it; a CR counts as nothing, for the
 // text-mode rules drop it.
@@ -122,7 +121,14 @@ void WriteStyle(TextWriter &page, const ConversionOptions &options, bool heading
     page.Write("</style>\n");
 }
 
-void WriteMarkupPage(DecodedText &text, TextWriter &page, const ConversionOptions &options)
+void WriteNav(TextWriter &page, const PageNav *nav)
+{
+    if (nav)
+        WritePageNav(page, *nav, true);
+}
+
+void WriteMarkupPage(DecodedText &text, TextWriter &page, const ConversionOptions &options,
+                     const PageNav *nav)
 {
     const bool hasText = FirstLineHasText(text);
     const bool heading = options.HeadingFromFirstLine && hasText;
@@ -134,6 +140,7 @@ void WriteMarkupPage(DecodedText &text, TextWriter &page, const ConversionOption
     page.Write("</title>\n");
     WriteStyle(page, options, heading);
     page.Write("</head>\n<body>\n");
+    WriteNav(page, nav);
     if (heading) {
         page.Write("<h" + options.HeadingSize + ">");
         WriteFirstLine(text, page);
@@ -149,28 +156,35 @@ void WriteMarkupPage(DecodedText &text, TextWriter &page, const ConversionOption
     page.Write(options.KeepFormat ? "<pre class=\"text\">\n" : "<div class=\"text\">");
     WriteRest(text, page);
     page.Write(options.KeepFormat ? "</pre>\n" : "</div>\n");
+    WriteNav(page, nav);
     page.Write("</body>\n</html>\n");
 }
 
 // Without markup: the text alone in a preformatted block of the least page
 // that is valid.
-void WritePlainPage(DecodedText &text, TextWriter &page, const ConversionOptions &options)
+void WritePlainPage(DecodedText &text, TextWriter &page, const ConversionOptions &options,
+                    const PageNav *nav)
 {
     WriteStart(page, options);
-    page.Write(std::string(kFixedTitle) + "</title>\n</head>\n<body>\n<pre>\n");
+    page.Write(std::string(kFixedTitle) + "</title>\n</head>\n<body>\n");
+    WriteNav(page, nav);
+    page.Write("<pre>\n");
     text.Rewind();
     if (options.StripLeadingSpace)
         SkipWhiteSpace(text);
     WriteRest(text, page);
-    page.Write("</pre>\n</body>\n</html>\n");
+    page.Write("</pre>\n");
+    WriteNav(page, nav);
+    page.Write("</body>\n</html>\n");
 }
 
-void WriteDecoded(DecodedText &text, TextWriter &page, const ConversionOptions &options)
+void WriteDecoded(DecodedText &text, TextWriter &page, const ConversionOptions &options,
+                  const PageNav *nav)
 {
     if (options.NoMarkup)
-        WritePlainPage(text, page, options);
+        WritePlainPage(text, page, options, nav);
     else
-        WriteMarkupPage(text, page, options);
+        WriteMarkupPage(text, page, options, nav);
 }
 
 // How a text is read: marked UTF-8 or UTF-16 by its byte-order mark, else
@@ -218,25 +232,26 @@ bool FirstStretchIsUtf8(TextReader &text)
 
 } // namespace
 
-std::uint64_t WriteHtml5Page(TextReader &text, TextWriter &page, const ConversionOptions &options)
+std::uint64_t WriteHtml5Page(TextReader &text, TextWriter &page, const ConversionOptions &options,
+                             const PageNav *nav)
 {
     text.KeepEveryByte();
     const Reading reading = ReadMark(text);
     if (reading.Marked) {
         DecodedText decoded(text, reading.Encoding, {}, false, reading.MarkLength);
-        WriteDecoded(decoded, page, options);
+        WriteDecoded(decoded, page, options, nav);
         return decoded.Replaced();
     }
     // Taken for UTF-8 while it is; a text that proves otherwise further on
     // is written again from the start in its other encoding.
     if (FirstStretchIsUtf8(text)) {
         DecodedText decoded(text, SourceEncoding::Utf8, {}, true, 0);
-        WriteDecoded(decoded, page, options);
+        WriteDecoded(decoded, page, options, nav);
         if (!decoded.Invalid() || !page.Restart())
             return 0;
         text.Rewind();
     }
     DecodedText decoded(text, FallbackEncoding(options.FromCharset), options.FromCharset, false, 0);
-    WriteDecoded(decoded, page, options);
+    WriteDecoded(decoded, page, options, nav);
     return decoded.Replaced();
 }

@@ -23,6 +23,8 @@ OrderedRun::OrderedRun(const RunItems &items, const JobRules &rules, bool keepGo
         if (IsText(item))
             FGuard.NoteText(item.Job.TextPath);
     }
+    if (BatchIndex::Wanted(FRules.Options))
+        FIndex = std::make_unique<BatchIndex>(items, FRules);
 }
 
 bool OrderedRun::IsText(const RunItem &item)
@@ -32,11 +34,19 @@ bool OrderedRun::IsText(const RunItem &item)
 
 OrderedRun::End OrderedRun::Run()
 {
+    // A contents page's place that is refused ends the run before anything is
+    // written, unless the run goes on past failures.
+    if (FIndex && !FIndex->CheckPlaces(FReport)) {
+        FAnyFailed = true;
+        if (!FKeepGoing)
+            return Ended();
+    }
     // Several workers block the signals that end a process, and one thread
     // takes them. A single worker leaves the process as it is: it needs the
     // signal thread only once it makes a named temporary file.
     if (FWorkers == 1) {
         Work(0);
+        WriteContentsPages();
         return Ended();
     }
     RunSignals::Install();
@@ -52,7 +62,21 @@ OrderedRun::End OrderedRun::Run()
     }
     for (std::thread &thread : threads)
         thread.join();
+    {
+        const RunSignals::Blocked blocked;
+        WriteContentsPages();
+    }
     return Ended();
+}
+
+// The contents pages, once every page has taken its place: none after a run
+// that stopped or was cancelled.
+void OrderedRun::WriteContentsPages()
+{
+    if (!FIndex || FStopped || FRules.Control->CancelRequested())
+        return;
+    if (!FIndex->WriteContentsPages(FReport))
+        FAnyFailed = true;
 }
 
 OrderedRun::End OrderedRun::Ended()
@@ -79,6 +103,8 @@ void OrderedRun::Work(int worker)
         if (IsText(item) &&
             (index >= FNotedAtStart.size() || FNotedAtStart[index] != item.Job.TextPath))
             FGuard.NoteText(item.Job.TextPath);
+        if (FIndex)
+            item.Job.Nav = FIndex->NavFor(index);
         FRules.Control->StartItem(worker, index, item.Job.TextPath);
         const auto waitTurn = [&] { return WaitTurn(index); };
         JobResult result =
@@ -138,7 +164,7 @@ void OrderedRun::HandOver(std::size_t index, PageJob job, JobResult result)
         auto [placedJob, done] = std::move(next->second);
         FDone.erase(next);
         lock.unlock();
-        const bool failed = !Place(placedJob, std::move(done));
+        const bool failed = !Place(FTurn, placedJob, std::move(done));
         lock.lock();
         FAnyFailed = FAnyFailed || failed;
         if (failed && !FKeepGoing) {
@@ -152,9 +178,11 @@ void OrderedRun::HandOver(std::size_t index, PageJob job, JobResult result)
 }
 
 // Puts an item's page in place and reports it; false if it failed.
-bool OrderedRun::Place(const PageJob &job, JobResult result)
+bool OrderedRun::Place(std::size_t index, const PageJob &job, JobResult result)
 {
     result = CommitPage(std::move(result), job, FRules);
+    if (FIndex)
+        FIndex->Placed(index, job, result);
     FReport.Placed(job, result);
     FRules.Control->ItemDone(result.Outcome == JobResult::Outcome::Written);
     return result.Outcome != JobResult::Outcome::Failed;

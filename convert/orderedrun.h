@@ -1,11 +1,13 @@
 #pragma once
 
+#include "batchindex.h"
 #include "pageguard.h"
 #include "pagejob.h"
 
 #include <condition_variable>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -66,7 +68,8 @@ private:
     void StopLocked();
     bool WaitTurn(std::size_t index);
     void HandOver(std::size_t index, PageJob job, JobResult result);
-    bool Place(const PageJob &job, JobResult result);
+    bool Place(std::size_t index, const PageJob &job, JobResult result);
+    void WriteContentsPages();
 
     const RunItems &FItems;
     PageGuard FGuard;
@@ -77,6 +80,8 @@ private:
     const int FWorkers;
     const std::size_t FMaxAhead;
     RunReport &FReport;
+    // The contents pages and the links between pages, where asked for.
+    std::unique_ptr<BatchIndex> FIndex;
 
     std::mutex FMutex;
     std::condition_variable FTurnChanged;

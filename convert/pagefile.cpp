@@ -143,7 +143,8 @@ bool PageFile::CreateUnnamed()
 {
     const mode_t mode = FEntry == Entry::RegularFile ? kPrivateMode : kNewFileMode;
     // Fails on file systems without unnamed files; the named way is tried then.
-    FFd = ::openat(FFolderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // Readable, as a contents page reads each page's title back.
+    FFd = ::openat(FFolderFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     FUnnamed = FFd >= 0;
     return FUnnamed;
 }
@@ -154,7 +155,7 @@ bool PageFile::CreateNamed()
     RunSignals::Install();
     const TempNames::Hold hold;
     FTempName = TakeTempName(FName, [this, mode](const std::string &name) {
-        FFd = ::openat(FFolderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        FFd = ::openat(FFolderFd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         return FFd >= 0;
     });
     if (FTempName.empty())

@@ -4,6 +4,7 @@
 #include "pagefile.h"
 #include "pagefolder.h"
 #include "pageguard.h"
+#include "pagetitle.h"
 #include "pagewriter.h"
 #include "pathparts.h"
 #include "runcontrol.h"
@@ -12,6 +13,7 @@
 #include "textwriter.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,7 +82,8 @@ bool WriteWhole(int textFd, int pageFd, const PageJob &job, const JobRules &rule
     TextReader reader(textFd, {buffers.Read.get(), TextReader::kDefaultBufferSize});
     TextWriter writer(pageFd, {buffers.Write.get(), TextWriter::kDefaultBufferSize});
     reader.Watch(rules.Control, buffers.Worker);
-    result.InvalidBytes = WritePage(reader, writer, rules.Options);
+    result.InvalidBytes =
+        WritePage(reader, writer, rules.Options, job.Nav.Empty() ? nullptr : &job.Nav);
     // A cancelled page goes the way of a failed one: it never takes its place.
     if (rules.Control && rules.Control->CancelRequested()) {
         result = Stopped();
@@ -124,6 +127,22 @@ JobResult WriteToStandardOutput(int textFd, const PageJob &job, const JobRules &
     return result;
 }
 
+// An existing page left as it is; for a contents page, with its title.
+JobResult Kept(const PageFolder &folder, const std::string &name, const PageJob &job,
+               const JobRules &rules, const struct stat &text)
+{
+    JobResult kept{JobResult::Outcome::Kept, nullptr, job.PagePath, 0, nullptr, {}};
+    if (rules.Options.IndexName.empty())
+        return kept;
+    const Descriptor page(
+        ::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st;
+    if (page.Get() >= 0 && ::fstat(page.Get(), &st) == 0 && S_ISREG(st.st_mode))
+        kept.Title = ReadPageTitle(page.Get());
+    kept.TextSize = static_cast<std::uint64_t>(text.st_size);
+    return kept;
+}
+
 // The worker's folder for a page in `path`: the one open already, unless a
 // pending page still uses it for another folder.
 PageFolder *FolderFor(const std::string &path, JobBuffers &buffers)
@@ -151,15 +170,20 @@ JobResult WriteToPageFile(int textFd, const struct stat &text, const PageJob &jo
         return Failure(kCannotCreatePage, job.PagePath, errno);
     pending->Folder = buffers.Folder;
     if (page.Existing() != PageFile::Entry::None && rules.NoClobber)
-        return {JobResult::Outcome::Kept, nullptr, job.PagePath, 0, nullptr, {}};
+        return Kept(*folder, place.Name, job, rules, text);
     if (rules.Guard)
         if (const auto refusal = rules.Guard->Check(pending->Text, page))
             return Failure(kCannotCreatePage, job.PagePath, *refusal);
     if (!page.Create())
         return Failure(kCannotCreatePage, job.PagePath, errno);
     JobResult result;
-    if (WriteWhole(textFd, page.Fd(), job, rules, buffers, result, &text))
-        result.Page = std::move(pending);
+    if (!WriteWhole(textFd, page.Fd(), job, rules, buffers, result, &text))
+        return result;
+    result.Page = std::move(pending);
+    if (!rules.Options.IndexName.empty()) {
+        result.Title = ReadPageTitle(page.Fd());
+        result.TextSize = static_cast<std::uint64_t>(text.st_size);
+    }
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "conversionoptions.h"
 #include "enginetexts.h"
 #include "fileid.h"
+#include "pagenav.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ struct PageJob
     bool CreateFolders = false;
     // The text is standard input and the page goes to standard output.
     bool FromStandardInput = false;
+    // The links to the batch's other pages (ConversionOptions::Nav).
+    PageNav Nav = {};
 };
 
 // How one job ended.
@@ -40,6 +43,10 @@ struct JobResult
     std::shared_ptr<PendingPage> Page;
     // Bytes of the text invalid in its encoding, written as U+FFFD (HTML5).
     std::uint64_t InvalidBytes = 0;
+    // For a contents page (ConversionOptions::IndexName): the page's title as
+    // the page holds it, and the text's size.
+    std::string Title = {};
+    std::uint64_t TextSize = 0;
 };
 
 // One item of a run: a job, or a failure found while the list was made (a
@@ -56,6 +63,9 @@ struct JobRules
     ConversionOptions Options;
     // An existing page is left as it is.
     bool NoClobber = false;
+    // A folder's contents page links the contents pages of the folders under
+    // it (the command line's -r).
+    bool IndexSubfolders = false;
     // Where the run's texts and pages are kept apart; none to check nothing.
     PageGuard *Guard = nullptr;
     // Takes the run's progress and its cancel request.

@@ -31,7 +31,15 @@ struct Page
     // over), and whether it begins with a byte-order mark (-1: not known yet).
     bool Started = false;
     int HasMark = -1;
+    // The links to the batch's other pages; none outside a batch.
+    const PageNav *Nav = nullptr;
 };
+
+void WriteNav(Page &p)
+{
+    if (p.Nav)
+        WritePageNav(p.Out, *p.Nav, false);
+}
 
 bool IsWhiteSpace(char c)
 {
@@ -224,6 +232,7 @@ void WriteHead(Page &p)
         p.Out.Write("htm文档\n");
     p.Out.Write("</title>\n</head>\n<body bgcolor=#" + ColorToHex(options.PageColor) + " text=#" +
                 ColorToHex(options.TextColor) + ">\n");
+    WriteNav(p);
 }
 
 // Goes to where the body text starts: past the leading white space if it is
@@ -245,12 +254,16 @@ bool WriteBody(Page &p)
         p.Out.Write("<pre><font size=" + options.BodySize + ">");
         if (!CopyRest(p, options.Escape))
             return false;
-        p.Out.Write("</font></pre>\n</body>\n</html>\n");
+        p.Out.Write("</font></pre>\n");
+        WriteNav(p);
+        p.Out.Write("</body>\n</html>\n");
     } else {
         p.Out.Write("\n<font size=" + options.BodySize + ">\n");
         if (!ConvertRest(p))
             return false;
-        p.Out.Write("\n</font>\n\n</body>\n</html>\n");
+        p.Out.Write("\n</font>\n\n");
+        WriteNav(p);
+        p.Out.Write("</body>\n</html>\n");
     }
     return true;
 }
@@ -296,11 +309,13 @@ void WriteAutoCharsetPage(Page &p)
 
 } // namespace
 
-std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options)
+std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options,
+                        const PageNav *nav)
 {
     if (options.Html5)
-        return WriteHtml5Page(text, page, options);
+        return WriteHtml5Page(text, page, options, nav);
     Page p{text, page, options, options.Charset};
+    p.Nav = nav;
     if (options.NoMarkup)
         WritePlainPage(p);
     else if (options.Charset == kAutoCharset)

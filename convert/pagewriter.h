@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversionoptions.h"
+#include "pagenav.h"
 
 #include <cstdint>
 
@@ -15,5 +16,7 @@ class TextWriter;
 // proves not to be UTF-8 after its first chunk has its page started over: the
 // page must then be seekable (else the writer fails), as a page file is.
 // Returns the number of the text's bytes that were invalid in its encoding
-// and became U+FFFD (HTML5 pages only; 0 for the others).
-std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options);
+// and became U+FFFD (HTML5 pages only; 0 for the others). A page with markup
+// gets `nav`, if given, at the top and the bottom of its body.
+std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options,
+                        const PageNav *nav = nullptr);
