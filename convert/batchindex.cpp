@@ -143,6 +143,8 @@ void BatchIndex::FindParents()
 
 std::string BatchIndex::ContentsPath(const Folder &folder) const
 {
+    if (folder.Path == ".")
+        return FOptions.IndexName;
     return folder.Path == "/" ? "/" + FOptions.IndexName : folder.Path + "/" + FOptions.IndexName;
 }
 
