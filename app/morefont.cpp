@@ -19,6 +19,8 @@ const QString kDeclareCharsetCaption = QStringLiteral("在网页中声明字符�
 // "&&" shows one "&"; a single one would mark the space after it as the accelerator.
 const QString kEscapeMarkupCaption = QStringLiteral("将 < > && 转换为网页实体");
 const QString kHtml5Caption = QStringLiteral("生成HTML5网页（UTF-8）");
+const QString kIndexCaption = QStringLiteral("生成目录页（index.htm）");
+const QString kNavCaption = QStringLiteral("添加上一页/下一页链接");
 
 } // namespace
 
@@ -118,14 +120,20 @@ void Tfm_morefont::CreatePageOptions()
     vekCheckBox5 = NewCheckBox(vekForm1, {232, 265, 200, 17}, kHtml5Caption, false);
     vekCheckBox5->setObjectName(QStringLiteral("vekCheckBox5"));
     vekCheckBox5->OnClick = [this](QObject *sender) { vekCheckBox5Click(sender); };
+    // The batch's options in a column of their own at the right, level with
+    // the body size and the character set.
+    vekCheckBox6 = NewCheckBox(vekForm1, {320, 218, 180, 17}, kIndexCaption, false);
+    vekCheckBox6->setObjectName(QStringLiteral("vekCheckBox6"));
+    vekCheckBox7 = NewCheckBox(vekForm1, {320, 245, 180, 17}, kNavCaption, false);
+    vekCheckBox7->setObjectName(QStringLiteral("vekCheckBox7"));
 }
 
 // The original controls keep their order; the page options follow them.
 void Tfm_morefont::SetTabOrder()
 {
-    const QList<QWidget *> order = {vekCheckBox1, vekButton2,   vekComboBox1,
-                                    vekComboBox2, vekCheckBox2, vekButton1,
-                                    vekCheckBox3, vekCheckBox4, vekCheckBox5};
+    const QList<QWidget *> order = {vekCheckBox1, vekButton2,   vekComboBox1, vekComboBox2,
+                                    vekCheckBox2, vekButton1,   vekCheckBox3, vekCheckBox4,
+                                    vekCheckBox5, vekCheckBox6, vekCheckBox7};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -159,6 +167,8 @@ void Tfm_morefont::ReadOptions(ConversionOptions &options) const
     options.Charset = vekCheckBox3->Checked() ? kAutoCharset : "";
     options.Escape = vekCheckBox4->Checked();
     options.Html5 = vekCheckBox5->Checked();
+    options.IndexName = vekCheckBox6->Checked() ? kDefaultIndexName : "";
+    options.Nav = vekCheckBox7->Checked();
 }
 
 void Tfm_morefont::vekButton2Click(QObject *)

@@ -13,8 +13,9 @@ class TvekComboBox;
 class TvekForm;
 
 // The heading and text-size dialog: whether the first line becomes a heading,
-// its centring, size and colour, the body's text size, and two opt-in page
-// options (declare the character set, escape markup characters). Its controls
+// its centring, size and colour, the body's text size, three opt-in page
+// options (declare the character set, escape markup characters, an HTML5
+// page) and two for a batch (a contents page, links between pages). Its controls
 // take effect at once; the HTML5 page implies the other two page options; OK and the title bar's
 // close button both just close it. The main window sees it only as its TTextSizeSettings.
 class Tfm_morefont : public TForm, public TTextSizeSettings
@@ -40,6 +41,8 @@ public:
     TvekCheckBox *vekCheckBox3 = nullptr; // declare the character set, decided per text
     TvekCheckBox *vekCheckBox4 = nullptr; // write < > & " as character references
     TvekCheckBox *vekCheckBox5 = nullptr; // an HTML5 page in UTF-8
+    TvekCheckBox *vekCheckBox6 = nullptr; // a contents page in each folder
+    TvekCheckBox *vekCheckBox7 = nullptr; // links between the pages of a folder
 
     // Handlers.
     void vekButton2Click(QObject *Sender);
@@ -48,7 +51,7 @@ public:
     void vekCheckBox5Click(QObject *Sender);
 
     // TTextSizeSettings: the preview label's background, ShowModal, and the
-    // eight options this dialog holds.
+    // ten options this dialog holds.
     void SetPreviewBackground(TColor color) override;
     void ShowDialog() override;
     void ReadOptions(ConversionOptions &options) const override;

@@ -56,6 +56,8 @@ const ControlRow kDialogPageOptions[] = {
     {"vekCheckBox3", {48, 245, 265, 17}, "在网页中声明字符集（自动识别UTF-8/GBK）", nullptr},
     {"vekCheckBox4", {48, 265, 161, 17}, "将 < > && 转换为网页实体", nullptr},
     {"vekCheckBox5", {232, 265, 200, 17}, "生成HTML5网页（UTF-8）", nullptr},
+    {"vekCheckBox6", {320, 218, 180, 17}, "生成目录页（index.htm）", nullptr},
+    {"vekCheckBox7", {320, 245, 180, 17}, "添加上一页/下一页链接", nullptr},
 };
 
 void CheckControls(TvekForm *panel, const ControlRow *begin, const ControlRow *end)
@@ -197,8 +199,8 @@ TEST_F(LayoutTest, DialogPageOptionsFillTheFreeBandAndComeLastInTheTabOrder)
     const QRect client(0, panel->TitleBar()->geometry().bottom() + 1, panel->width(),
                        panel->height() - panel->TitleBar()->height());
     const QList<QWidget *> others = panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (TvekCheckBox *box :
-         {morefont.vekCheckBox3, morefont.vekCheckBox4, morefont.vekCheckBox5}) {
+    for (TvekCheckBox *box : {morefont.vekCheckBox3, morefont.vekCheckBox4, morefont.vekCheckBox5,
+                              morefont.vekCheckBox6, morefont.vekCheckBox7}) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_TRUE(client.contains(box->geometry()));
         for (QWidget *other : others) {
@@ -224,10 +226,10 @@ TEST_F(LayoutTest, DialogPageOptionsFillTheFreeBandAndComeLastInTheTabOrder)
     EXPECT_FALSE(TvekCustomButton::DispatchDialogChar(&morefont, QLatin1Char(' ')));
     EXPECT_FALSE(morefont.vekCheckBox4->Checked());
     EXPECT_EQ(morefont.vekCheckBox4->accessibleName(), QStringLiteral("将 < > & 转换为网页实体"));
-    EXPECT_EQ(
-        TabOrder(morefont.vekCheckBox1, 9),
-        (QStringList{"vekCheckBox1", "vekButton2", "vekComboBox1", "vekComboBox2", "vekCheckBox2",
-                     "vekButton1", "vekCheckBox3", "vekCheckBox4", "vekCheckBox5"}));
+    EXPECT_EQ(TabOrder(morefont.vekCheckBox1, 11),
+              (QStringList{"vekCheckBox1", "vekButton2", "vekComboBox1", "vekComboBox2",
+                           "vekCheckBox2", "vekButton1", "vekCheckBox3", "vekCheckBox4",
+                           "vekCheckBox5", "vekCheckBox6", "vekCheckBox7"}));
 }
 
 // The frame: a 32-pixel title bar across the top, a black one-pixel border

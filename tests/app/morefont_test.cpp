@@ -294,6 +294,62 @@ TEST_F(MorefontTest, Html5PageImpliesThePageOptionsAndGivesTxt2htmsPages)
     EXPECT_FALSE(options.Html5);
 }
 
+// The batch's options start off; on, the window writes each page and the
+// contents page as txt2htm --index --nav does, classic and HTML5 alike.
+TEST_F(MorefontTest, ContentsPageAndLinksGiveTxt2htmsPages)
+{
+    EXPECT_FALSE(morefont.vekCheckBox6->Checked());
+    EXPECT_FALSE(morefont.vekCheckBox7->Checked());
+    ConversionOptions options;
+    morefont.ReadOptions(options);
+    EXPECT_EQ(options.IndexName, "");
+    EXPECT_FALSE(options.Nav);
+
+    const std::pair<QString, QByteArray> texts[] = {
+        {QStringLiteral("a.txt"), "First\r\none\r\n"},
+        {QStringLiteral("b c#.txt"), "\r\n \r\n"},
+        {QStringLiteral("第三章.txt"), "第三章 终\r\n"},
+    };
+    const QString folder = dir.filePath(QStringLiteral("txt2htm"));
+    QDir().mkpath(folder);
+    QStringList names;
+    for (const auto &[name, bytes] : texts) {
+        WriteText(name, bytes);
+        WriteText(QStringLiteral("txt2htm/") + name, bytes);
+        names << name;
+    }
+    Click(morefont.vekCheckBox6);
+    Click(morefont.vekCheckBox7);
+    morefont.ReadOptions(options);
+    EXPECT_EQ(options.IndexName, "index.htm");
+    EXPECT_TRUE(options.Nav);
+    for (const bool html5 : {false, true}) {
+        SCOPED_TRACE(html5 ? "HTML5" : "classic");
+        if (html5)
+            Click(morefont.vekCheckBox5);
+        form.vekListBox1->clear();
+        for (const QString &name : names)
+            form.vekListBox1->addItem(dir.filePath(name));
+        ModalWatcher watcher;
+        form.vekButton2Click(nullptr);
+        EXPECT_EQ(watcher.Captions, QStringList{QStringLiteral("提示")});
+        QProcess tool;
+        tool.setWorkingDirectory(folder);
+        QStringList arguments{QStringLiteral("--index"), QStringLiteral("--nav")};
+        if (html5)
+            arguments << QStringLiteral("--html5");
+        tool.start(QStringLiteral(TXT2HTM_PATH), arguments + names);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitCode(), 0);
+        for (const QString page : {QStringLiteral("a.htm"), QStringLiteral("b c#.htm"),
+                                   QStringLiteral("第三章.htm"), QStringLiteral("index.htm")}) {
+            const QByteArray written = ReadFile(dir.filePath(page));
+            EXPECT_TRUE(written.contains(html5 ? "<!DOCTYPE html>" : "<html>"));
+            EXPECT_EQ(written, ReadFile(folder + QLatin1Char('/') + page)) << page.toStdString();
+        }
+    }
+}
+
 // Without markup there is nothing to declare or escape: the page is the text.
 TEST_F(MorefontTest, WithoutMarkupThePageOptionsDoNotApply)
 {

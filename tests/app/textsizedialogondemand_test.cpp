@@ -20,7 +20,7 @@ void Click(QWidget *control)
 // The options a run takes from the text-size dialog, as one comparable value.
 struct DialogOptions
 {
-    bool heading, centre, charset, escape, html5;
+    bool heading, centre, charset, escape, html5, index, nav;
     std::string headingSize, bodySize;
     std::int32_t headingColor;
     bool operator==(const DialogOptions &) const = default;
@@ -30,8 +30,9 @@ DialogOptions Read(const TTextSizeSettings &settings)
 {
     ConversionOptions o;
     settings.ReadOptions(o);
-    return {o.HeadingFromFirstLine, o.CenterHeading, !o.Charset.empty(), o.Escape, o.Html5,
-            o.HeadingSize,          o.BodySize,      o.HeadingColor};
+    return {
+        o.HeadingFromFirstLine, o.CenterHeading, !o.Charset.empty(), o.Escape,   o.Html5,
+        !o.IndexName.empty(),   o.Nav,           o.HeadingSize,      o.BodySize, o.HeadingColor};
 }
 
 } // namespace

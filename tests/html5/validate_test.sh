@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the HTML5 pages of a generated corpus of texts, in every combination
-# of the page options, with the W3C Nu validator (vnu.jar on Java), all pages
+# of the page options, alone and as a batch with its contents page and links
+# (--index --nav), with the W3C Nu validator (vnu.jar on Java), all pages
 # in one run of the validator: no error may be reported. Prints the number of
 # pages and the warnings by kind.
 # Usage: validate_test.sh TXT2HTM VNU_JAR. Exit 77 (skipped) without them.
@@ -33,6 +34,11 @@ printf ' \t\r\n\r\n  \r\n' >"$T/white-space.txt"
 printf '\x0c\r\nform feed first\r\n' >"$T/form-feed.txt"
 printf '<name@host> <script>alert(1)</script> &amp; "q"\r\n</div></pre></body>\r\n' >"$T/markup.txt"
 head -c 200000 /dev/zero | tr '\0' 'x' >"$T/long-line.txt"
+# Names a link must percent-encode.
+printf 'Spaces\r\n' >"$T/name with spaces #1?.txt"
+printf '中文名\r\n' >"$T/中文名.txt"
+printf 'Line end\r\n' >"$T/line
+end.txt"
 for i in $(seq 600); do printf '<li>%d\r\n' "$i"; done >"$T/nesting.txt"
 
 # Every combination of the switches, with the sizes, colours and language
@@ -56,6 +62,8 @@ for centre in "" --no-center-heading; do
   # A Big5 text read as Big5.
   printf '中文 <b>\r\n正文\r\n' | iconv -f UTF-8 -t BIG5 >"$WORK/big5.txt"
   "$TXT2HTM" --html5 --from-charset=big5 -o "$out" "${options[@]}" "$WORK/big5.txt"
+  # The batch again with its contents page and the links between its pages.
+  "$TXT2HTM" --html5 --index --nav -o "$out-batch" "${options[@]}" "$T"/*.txt
 done; done; done; done; done; done
 pages=$(find "$WORK/pages" -name '*.htm' | wc -l)
 
@@ -64,7 +72,8 @@ java -Xss4m -jar "$VNU_JAR" --format gnu --also-check-css --exit-zero-always \
   "$WORK/pages" >"$report" 2>&1
 errors=$(grep -c ': error' "$report" || true)
 warnings=$(grep -c 'warning' "$report" || true)
-echo "pages checked: $pages in $combination option combinations"
+contents=$(find "$WORK/pages" -name 'index.htm' | wc -l)
+echo "pages checked: $pages in $combination option combinations ($contents contents pages)"
 echo "errors: $errors, warnings: $warnings"
 if [ "$warnings" -gt 0 ]; then
   echo "warnings by kind:"
