@@ -31,6 +31,8 @@ TEST_PACKAGES=(
   appstream desktop-file-utils lintian man-db dpkg-dev file bash-completion
   # HTML5 pages: the Nu validator runs on Java (from npm), Chromium renders them
   default-jre-headless npm chromium python3
+  # signals delivered at an exact step of a run (the contents page's test)
+  strace
 )
 
 PACKAGES=("${RUN_PACKAGES[@]}")
