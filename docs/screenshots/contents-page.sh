@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot of a contents page: the chapters of a short
+# Takes the screenshot of a contents page for the README and the help: the chapters of a short
 # novel converted with txt2htm --html5 --index --nav, shown by headless
 # Chromium.
 # Usage: docs/screenshots/contents-page.sh [BUILD_DIR]
@@ -21,4 +21,6 @@ printf '尾声  归来\r\n他回来了。\r\n' >"$WORK/novel/05 尾声.txt"
 "$CHROMIUM" --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars \
   --user-data-dir="$WORK/profile" --window-size=520,220 \
   --screenshot="$OUT/contents-page.png" "file://$WORK/novel/index.htm" 2>/dev/null
+# The help shows it too.
+cp "$OUT/contents-page.png" "$OUT/../help/contents-page.png"
 echo "$OUT/contents-page.png"
