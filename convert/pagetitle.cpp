@@ -8,8 +8,12 @@
 
 namespace {
 
-// Enough for every title a contents page should show whole.
-constexpr std::size_t kTitleStretch = 16 * 1024;
+// The start of a page that is read: its head and title.
+constexpr std::size_t kTitleStretch = 4 * 1024;
+// The longest title a contents page keeps whole: a link's text, and for a
+// batch of 100,000 texts at most about 100 MiB however long their first
+// lines are.
+constexpr std::size_t kLongestTitle = 1024;
 
 std::string ReadStart(int fd)
 {
@@ -80,9 +84,10 @@ std::string ReadPageTitle(int fd)
         title.remove_prefix(2);
     const std::size_t close = title.find("</title>");
     if (close == std::string_view::npos)
-        return CutTitle(title);
+        return CutTitle(title.substr(0, kLongestTitle));
     title = title.substr(0, close);
     if (title.ends_with("\r\n"))
         title.remove_suffix(2);
-    return std::string(title);
+    return title.size() > kLongestTitle ? CutTitle(title.substr(0, kLongestTitle))
+                                        : std::string(title);
 }

@@ -177,13 +177,13 @@ TEST(Txt2htmIndex, PagesUnchangedWithoutNav)
 }
 
 // Each page once, where the list first names it; the size of each text; a
-// title longer than the start of the page cut at a whole character.
+// title longer than 1 KiB cut at a whole character.
 TEST(Txt2htmIndex, EachPageOnceInListOrder)
 {
     TempDir dir;
     WriteFile(dir.Path("z.txt"), "Zed\n");
     WriteFile(dir.Path("m.txt"), std::string(2000, 'x') + "\n");
-    std::string longTitle = "x";
+    std::string longTitle = "xx";
     for (int i = 0; i < 6000; ++i)
         longTitle += "长";
     WriteFile(dir.Path("long.txt"), longTitle + "\n");
@@ -192,15 +192,15 @@ TEST(Txt2htmIndex, EachPageOnceInListOrder)
     const std::string contents = ReadFile(dir.Path("index.htm"));
     const std::size_t z = contents.find("<a href=\"z.htm\">Zed</a> (4 字节)<br>\r\n");
     const std::size_t m =
-        contents.find("<a href=\"m.htm\">" + std::string(2000, 'x') + "</a> (2.0 KB)<br>\r\n");
+        contents.find("<a href=\"m.htm\">" + std::string(1024, 'x') + "…</a> (2.0 KB)<br>\r\n");
     ASSERT_NE(z, std::string::npos) << contents;
     ASSERT_NE(m, std::string::npos);
     EXPECT_LT(z, m);
     EXPECT_EQ(contents.find("z.htm", m), std::string::npos);
-    // The page's first 16 KiB hold its head (25 bytes), "x" and 5,452 whole
-    // characters and two bytes of the next.
-    std::string cut = "x";
-    for (int i = 0; i < 5452; ++i)
+    // A title is kept up to 1 KiB: "xx" and 340 whole characters, and two
+    // bytes of the next.
+    std::string cut = "xx";
+    for (int i = 0; i < 340; ++i)
         cut += "长";
     EXPECT_NE(contents.find("<a href=\"long.htm\">" + cut + "…</a> (17.6 KB)<br>\r\n"),
               std::string::npos);

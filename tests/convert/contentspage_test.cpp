@@ -42,11 +42,14 @@ TEST(ContentsPage, TitleReadBackFromThePage)
         {"<html>\r\n<head>\r\n<title>\r\n</title>\r\n", ""},
         {"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>a &lt;b&gt;</title>\r\n", "a &lt;b&gt;"},
         {"no title at all", ""},
-        // Cut short: never inside a reference or a character (GB18030 too).
-        {"<title>" + std::string(16374, 'x') + "&nbsp;", std::string(16374, 'x') + "…"},
-        {"<title>" + std::string(16376, 'x') + "中", std::string(16376, 'x') + "…"},
-        {"<title>" + std::string(16374, 'x') + "\xd6\xd0\xd6\xd0",
-         std::string(16374, 'x') + "\xd6\xd0…"},
+        // Cut at 1 KiB: never inside a reference or a character (GB18030 too).
+        {"<title>" + std::string(1020, 'x') + "&nbsp;</title>", std::string(1020, 'x') + "…"},
+        {"<title>" + std::string(1022, 'x') + "中</title>", std::string(1022, 'x') + "…"},
+        {"<title>" + std::string(1021, 'x') + "\xd6\xd0\xd6\xd0</title>",
+         std::string(1021, 'x') + "\xd6\xd0…"},
+        {"<title>\r\n" + std::string(1024, 'x') + "</title>", std::string(1024, 'x')},
+        // No end in the page's first 4 KiB.
+        {"<title>" + std::string(5000, 'x'), std::string(1024, 'x') + "…"},
     };
     TempDir dir;
     for (const auto &c : cases) {

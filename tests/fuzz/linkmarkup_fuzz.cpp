@@ -60,32 +60,35 @@ void CheckText(std::string_view name, bool utf8Only)
         FUZZ_CHECK(IsUtf8Model(text));
 }
 
-// The title as the model reads it: the first 16 KiB of the page, the text
+// The title as the model reads it: the first 4 KiB of the page, the text
 // between the tags without the classic page's line ends, or all of the rest
-// cut short when the end tag is not there.
+// when the end tag is not there; longer than 1 KiB, a prefix of it cut short.
 void CheckTitle(std::string_view page)
 {
     const MemoryFile file(page);
     const std::string title = ReadPageTitle(file.Fd());
-    const std::string_view start = page.substr(0, 16 * 1024);
+    const std::string_view start = page.substr(0, 4 * 1024);
     const std::size_t open = start.find("<title>");
     if (open == std::string_view::npos) {
         FUZZ_CHECK(title.empty());
         return;
     }
-    std::string_view after = start.substr(open + 7);
-    if (after.starts_with("\r\n"))
-        after.remove_prefix(2);
-    const std::size_t close = after.find("</title>");
+    std::string_view whole = start.substr(open + 7);
+    if (whole.starts_with("\r\n"))
+        whole.remove_prefix(2);
+    const std::size_t close = whole.find("</title>");
     if (close != std::string_view::npos) {
-        std::string_view whole = after.substr(0, close);
+        whole = whole.substr(0, close);
         if (whole.ends_with("\r\n"))
             whole.remove_suffix(2);
-        FUZZ_CHECK(title == whole);
-        return;
+        if (whole.size() <= 1024) {
+            FUZZ_CHECK(title == whole);
+            return;
+        }
     }
     FUZZ_CHECK(title.ends_with("…"));
-    FUZZ_CHECK(after.starts_with(std::string_view(title).substr(0, title.size() - 3)));
+    const std::string_view kept = std::string_view(title).substr(0, title.size() - 3);
+    FUZZ_CHECK(kept.size() <= 1024 && whole.starts_with(kept));
 }
 
 } // namespace
@@ -99,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckText(rest, input.Bit(settings, 0));
     // A page whose title tag comes after a padding the settings choose, so
     // that long titles reach the end of what is read.
-    std::string page(settings & 1 ? 16 * 1024 - 64 + settings : 0, 'x');
+    std::string page(settings & 1 ? 3 * 1024 + settings * 4 : 0, 'x');
     page += settings & 2 ? "<title>\r\n" : "<title>";
     page += rest;
     if (settings & 4)
