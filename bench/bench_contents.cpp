@@ -3,9 +3,9 @@
 // 1. The contents page alone, as a run writes it once every page has taken
 //    its place (BatchIndex::WriteContentsPages), against a baseline in the
 //    same run: writing a file as large with plain 64 KiB writes.
-// 2. txt2htm over the whole batch with and without --index (and --nav):
-//    wall-clock time and peak resident memory, so that what the contents page
-//    adds to a run shows as a difference and a ratio.
+// 2. txt2htm over the whole batch with and without --index (and --nav), each
+//    run writing new pages: wall-clock time and peak resident memory, so that
+//    what the contents page adds to a run shows as a difference and a ratio.
 // Wall-clock times; the best of several rounds counts.
 
 #include "batchindex.h"
@@ -117,6 +117,18 @@ struct RunFigures
     long PeakKiB;
 };
 
+// Every page of the folder removed: each run writes new pages, as replacing
+// 100,000 pages costs several times as much as writing them.
+void RemovePages(const std::string &folder)
+{
+    std::vector<std::filesystem::path> pages;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".htm")
+            pages.push_back(entry.path());
+    for (const auto &page : pages)
+        std::filesystem::remove(page);
+}
+
 RunFigures RunTool(const std::string &list, const std::vector<std::string> &options)
 {
     const double start = Now();
@@ -186,6 +198,7 @@ int main(int argc, char *argv[])
     RunFigures best[3];
     for (int round = 0; round < kRounds; ++round)
         for (std::size_t k = 0; k < runs.size(); ++k) {
+            RemovePages(folder);
             ::sync();
             const RunFigures figures = RunTool(list, runs[k].second);
             if (round == 0 || figures.Seconds < best[k].Seconds)
