@@ -134,12 +134,15 @@ JobResult Kept(const PageFolder &folder, const std::string &name, const PageJob 
     JobResult kept{JobResult::Outcome::Kept, nullptr, job.PagePath, 0, nullptr, {}};
     if (rules.Options.IndexName.empty())
         return kept;
+    kept.TextSize = static_cast<std::uint64_t>(text.st_size);
+    // Only a regular file is opened: a link to a device is not even touched.
+    struct stat st;
+    if (::fstatat(folder.Fd(), name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return kept;
     const Descriptor page(
         ::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st;
     if (page.Get() >= 0 && ::fstat(page.Get(), &st) == 0 && S_ISREG(st.st_mode))
         kept.Title = ReadPageTitle(page.Get());
-    kept.TextSize = static_cast<std::uint64_t>(text.st_size);
     return kept;
 }
 

@@ -282,6 +282,24 @@ TEST(Txt2htmIndex, OwnContentsPageReplacedOrKept)
     EXPECT_EQ(ReadFile(dir.Path("index.htm")), contents);
 }
 
+// A page that --no-clobber keeps is listed with the title it has; one that is
+// no regular file (a link to a device) is not opened, and named by its text.
+TEST(Txt2htmIndex, KeptPagesListedWithTheirOwnTitles)
+{
+    TempDir dir;
+    WriteBatch(dir);
+    WriteFile(dir.Path("a.htm"), "<html><head><title>Mine</title></head></html>\n");
+    ASSERT_EQ(::symlink("/dev/zero", dir.Path("b c#?.htm").c_str()), 0);
+    const Outcome o = RunTool(dir, Batch({"--index", "--no-clobber"}));
+    EXPECT_EQ(o.Exit, 0) << o.Err;
+    const std::string contents = ReadFile(dir.Path("index.htm"));
+    EXPECT_NE(contents.find("<a href=\"a.htm\">Mine</a> (25 字节)<br>\r\n"
+                            "<a href=\"b%20c%23%3F.htm\">b c#?.txt</a> (5 字节)<br>\r\n"
+                            "<a href=\"%E7%AC%AC%E4%B8%89%E7%AB%A0.htm\">第三章&nbsp;终</a>"),
+              std::string::npos)
+        << contents;
+}
+
 // What may not become the contents page is refused before anything is
 // written; with --keep-going the pages are written all the same, without a
 // contents page or a link to it.
