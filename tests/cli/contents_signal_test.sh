@@ -15,6 +15,8 @@ TXT2HTM=$1
 command -v strace >/dev/null || { echo "skipped: no strace (scripts/setup.sh installs it)"; exit 77; }
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+# LeakSanitizer cannot run under a tracer (a sanitizer build of txt2htm).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # A fresh batch in folder $1; with $2 = old, an older contents page of ours
 # is there already.
