@@ -353,10 +353,12 @@ private:
         }
         // "--index" or "--index=NAME": a value only after "=".
         if (option->Value.starts_with('[')) {
-            Apply(*option, shown,
-                  equals != std::string_view::npos ? body.substr(equals + 1) : std::string_view());
-            if (Ok() && equals != std::string_view::npos && equals + 1 == body.size())
+            if (equals != std::string_view::npos && equals + 1 == body.size())
                 Fail(shown + " wants a file name after '='");
+            else
+                Apply(*option, shown,
+                      equals != std::string_view::npos ? body.substr(equals + 1)
+                                                       : std::string_view());
             return;
         }
         if (option->Value.empty()) {
