@@ -44,7 +44,11 @@ JobResult Failure(const std::string &path, const Refusal &refusal)
 {
     JobResult result;
     result.Outcome = JobResult::Outcome::Failed;
-    result.Message = kCannotCreatePage;
+    // Our own refusals say what is wrong; the system's failures are those of
+    // any page.
+    result.Message = refusal.Reason == kContentsIsPageReason    ? kContentsIsPageText
+                     : refusal.Reason == kForeignContentsReason ? kNotContentsPageText
+                                                                : kCannotCreatePage;
     result.Path = path;
     result.Error = refusal.Reason ? 0 : refusal.Error;
     result.Reason = refusal.Reason;

@@ -23,6 +23,10 @@ inline constexpr char kNotRegularReason[] = "not a regular file";
 inline constexpr char kPageIsTheTextReason[] = "the page is the text itself";
 inline constexpr char kPageIsTextReason[] = "the page is a text of this run";
 inline constexpr char kPageTakenReason[] = "another text of this run has this page";
+// A contents page refused before anything is written: a text's page would
+// have its name, or the file in its place is no contents page of ours.
+inline constexpr char kContentsIsPageText[] = "文本的网页与目录页重名!";
+inline constexpr char kNotContentsPageText[] = "不能覆盖不是目录页的文件!";
 inline constexpr char kContentsIsPageReason[] =
     "a text of this run has the contents page's name as its page";
 inline constexpr char kForeignContentsReason[] =

@@ -341,13 +341,32 @@ TEST_F(MorefontTest, ContentsPageAndLinksGiveTxt2htmsPages)
         tool.start(QStringLiteral(TXT2HTM_PATH), arguments + names);
         ASSERT_TRUE(tool.waitForFinished(60000));
         EXPECT_EQ(tool.exitCode(), 0);
-        for (const QString page : {QStringLiteral("a.htm"), QStringLiteral("b c#.htm"),
-                                   QStringLiteral("第三章.htm"), QStringLiteral("index.htm")}) {
+        for (const QString &page : {QStringLiteral("a.htm"), QStringLiteral("b c#.htm"),
+                                    QStringLiteral("第三章.htm"), QStringLiteral("index.htm")}) {
             const QByteArray written = ReadFile(dir.filePath(page));
             EXPECT_TRUE(written.contains(html5 ? "<!DOCTYPE html>" : "<html>"));
             EXPECT_EQ(written, ReadFile(folder + QLatin1Char('/') + page)) << page.toStdString();
         }
     }
+}
+
+// A file of the user's own where the contents page would go stops the run
+// before any page is written, with the plain error box naming it.
+TEST_F(MorefontTest, ContentsPageNeverReplacesAFileOfTheUsers)
+{
+    const QString text = WriteText(QStringLiteral("a.txt"), "Title\r\nbody\r\n");
+    const QString index = WriteText(QStringLiteral("index.htm"), "<html>my own</html>\r\n");
+    Click(morefont.vekCheckBox6);
+    form.vekListBox1->clear();
+    form.vekListBox1->addItem(text);
+    ModalWatcher watcher;
+    form.vekButton2Click(nullptr);
+    EXPECT_TRUE(watcher.Captions.isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("不能覆盖不是目录页的文件!\n") + index);
+    EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("出错"));
+    EXPECT_EQ(ReadFile(index), QByteArray("<html>my own</html>\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a.htm"))));
 }
 
 // Without markup there is nothing to declare or escape: the page is the text.

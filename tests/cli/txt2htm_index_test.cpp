@@ -309,28 +309,28 @@ TEST(Txt2htmIndex, RefusalsWriteNothing)
     {
         const char *Name;
         std::function<void(const TempDir &)> Prepare;
-        const char *Reason;
+        const char *Message;
     } cases[] = {
         {"a text named index.txt",
          [](const TempDir &dir) { WriteFile(dir.Path("index.txt"), "Index\n"); },
-         "a text of this run has the contents page's name as its page"},
+         "文本的网页与目录页重名! (a text of this run has the contents page's name as its page)"},
         {"a page of someone else",
          [](const TempDir &dir) { WriteFile(dir.Path("index.htm"), "<html>mine</html>\n"); },
-         "the file there is no contents page of this program"},
+         "不能覆盖不是目录页的文件! (the file there is no contents page of this program)"},
         {"the marker further down",
          [](const TempDir &dir) {
              WriteFile(dir.Path("index.htm"),
                        "<html>\r\n<!-- Quorvel Marlune contents page -->\r\n");
          },
-         "the file there is no contents page of this program"},
+         "不能覆盖不是目录页的文件! (the file there is no contents page of this program)"},
         {"a symbolic link to a contents page",
          [](const TempDir &dir) {
              WriteFile(dir.Path("real.htm"), "<!-- Quorvel Marlune contents page -->\r\n");
              ::symlink("real.htm", dir.Path("index.htm").c_str());
          },
-         "the file there is no contents page of this program"},
+         "不能覆盖不是目录页的文件! (the file there is no contents page of this program)"},
         {"a folder", [](const TempDir &dir) { ::mkdir(dir.Path("index.htm").c_str(), 0755); },
-         "the file there is no contents page of this program"},
+         "不能覆盖不是目录页的文件! (the file there is no contents page of this program)"},
     };
     for (const auto &c : cases) {
         for (const bool keepGoing : {false, true}) {
@@ -348,7 +348,7 @@ TEST(Txt2htmIndex, RefusalsWriteNothing)
                 args.push_back("--keep-going");
             const Outcome o = RunTool(dir, args);
             EXPECT_EQ(o.Exit, 1);
-            EXPECT_EQ(o.Err, std::string("txt2htm: index.htm: 不能新建文件! (") + c.Reason + ")\n");
+            EXPECT_EQ(o.Err, std::string("txt2htm: index.htm: ") + c.Message + "\n");
             if (hadIndex) {
                 EXPECT_EQ(ReadFile(dir.Path("index.htm")), index);
             }
