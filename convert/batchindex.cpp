@@ -8,6 +8,7 @@
 #include "pagefile.h"
 #include "pagefolder.h"
 #include "pathparts.h"
+#include "textdecoder.h"
 #include "textwriter.h"
 #include "utf8validator.h"
 
@@ -59,6 +60,19 @@ bool IsUtf8(std::string_view text)
 {
     Utf8Validator check;
     return check.Feed(text.data(), text.data() + text.size()) && check.Finish();
+}
+
+// A title of a text that is not UTF-8, in UTF-8: its page's bytes read as
+// GB18030, as a page declared from its text takes them.
+std::string FromGb18030(std::string_view text)
+{
+    TextDecoder decoder(SourceEncoding::Gb18030);
+    std::string out(text.size() * TextDecoder::kMaxGrowth + TextDecoder::kSlack, '\0');
+    const char *in = text.data();
+    char *end = decoder.Decode(in, text.data() + text.size(), out.data());
+    end = decoder.Finish(end);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
 }
 
 // The folder that holds `folder`, or an empty string at the top ("." for a
@@ -201,16 +215,17 @@ void BatchIndex::Placed(std::size_t index, const PageJob &job, const JobResult &
     entry.LinkText = result.Title.empty() ? LinkText(SplitPath(job.TextPath).Name, FOptions.Html5)
                                           : result.Title;
     entry.Size = result.TextSize;
-    folder.AllUtf8 = folder.AllUtf8 && IsUtf8(entry.LinkText);
+    // A classic contents page whose character set is decided from the text
+    // is UTF-8 throughout, its own words too.
+    if (!FOptions.Html5 && FOptions.Charset == kAutoCharset && !IsUtf8(entry.LinkText))
+        entry.LinkText = FromGb18030(entry.LinkText);
 }
 
-// The character set a classic contents page declares: the run's, or with the
-// one decided from the text, UTF-8 where every title is UTF-8, else GB18030.
-std::string BatchIndex::ClassicCharset(const Folder &folder) const
+// The character set a classic contents page declares: the run's, and for
+// the one decided from each text, UTF-8, in which its titles are kept then.
+std::string BatchIndex::ClassicCharset() const
 {
-    if (FOptions.Charset != kAutoCharset)
-        return FOptions.Charset;
-    return folder.AllUtf8 ? "utf-8" : "gb18030";
+    return FOptions.Charset == kAutoCharset ? "utf-8" : FOptions.Charset;
 }
 
 bool BatchIndex::WriteContentsPages(RunReport &report)
@@ -266,7 +281,7 @@ JobResult BatchIndex::WriteContentsPage(std::size_t index)
     if (!file.Create())
         return Failure(path, {nullptr, errno});
     TextWriter writer(file.Fd());
-    ContentsPage page(writer, FOptions, FOptions.Html5 ? "" : ClassicCharset(folder));
+    ContentsPage page(writer, FOptions, FOptions.Html5 ? "" : ClassicCharset());
     page.WriteStart();
     for (std::size_t i = 0; i < folder.Pages.size(); ++i)
         if (!folder.Entries[i].LinkText.empty())

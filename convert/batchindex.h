@@ -60,7 +60,6 @@ private:
         // The folders whose nearest folder above with pages this is.
         std::vector<std::uint32_t> Below;
         bool Refused = false;
-        bool AllUtf8 = true;
         bool HasContents = false; // its contents page was written or kept
     };
     // Where an item's page stands: its folder and place among the folder's
@@ -75,7 +74,7 @@ private:
     void Plan(const RunItems &items);
     void FindParents();
     std::string ContentsPath(const Folder &folder) const;
-    std::string ClassicCharset(const Folder &folder) const;
+    std::string ClassicCharset() const;
     JobResult WriteContentsPage(std::size_t folder);
 
     const ConversionOptions FOptions;

@@ -211,6 +211,27 @@ TEST(Txt2htmIndex, EachPageOnceInListOrder)
               std::string::npos);
 }
 
+// A classic contents page with the character set decided from each text is
+// UTF-8 throughout: a GBK title is given in UTF-8.
+TEST(Txt2htmIndex, AutoCharsetContentsPageIsUtf8)
+{
+    TempDir dir;
+    WriteFile(dir.Path("gbk.txt"), "\xd6\xd0\xce\xc4 GBK\r\n");
+    WriteFile(dir.Path("utf8.txt"), "中文 UTF-8\r\n");
+    ASSERT_EQ(RunTool(dir, {"--index", "--charset=auto", "gbk.txt", "utf8.txt"}).Exit, 0);
+    EXPECT_EQ(ReadFile(dir.Path("index.htm")),
+              "<!-- Quorvel Marlune contents page -->\r\n<html>\r\n<head>\r\n"
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+              "<title>\r\n目录</title>\r\n</head>\r\n<body bgcolor=#FFFFFF text=#000000>\r\n\r\n"
+              "<center><h2><font color=#000000>目录</font></h2>\r\n</center>\r\n"
+              "<font size=4>\r\n"
+              "<a href=\"gbk.htm\">中文&nbsp;GBK</a> (10 字节)<br>\r\n"
+              "<a href=\"utf8.htm\">中文&nbsp;UTF-8</a> (14 字节)<br>\r\n"
+              "\r\n</font>\r\n\r\n</body>\r\n</html>\r\n");
+    // The GBK text's own page keeps its bytes, declared gb18030.
+    EXPECT_NE(ReadFile(dir.Path("gbk.htm")).find("charset=gb18030"), std::string::npos);
+}
+
 // With -r each folder that receives pages gets its contents page, which links
 // those of the nearest folders under it; the links stay within a folder.
 TEST(Txt2htmIndex, RecursiveFoldersLinkTheirSubfolders)
