@@ -4,11 +4,13 @@
 #include "commandline.h"
 #include "conversionrun.h"
 #include "enginetexts.h"
+#include "languagechoice.h"
 #include "progressline.h"
 #include "textcollector.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <optional>
@@ -67,7 +69,7 @@ bool StandardOutputWritten()
     std::cout.flush();
     if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    std::cerr << FailureLine("标准输出", kWriteFailedText, errno) << '\n';
+    std::cerr << FailureLine(Tr(kStandardOutputName), kWriteFailedText, errno) << '\n';
     return false;
 }
 
@@ -93,6 +95,9 @@ void HoldClosedStandardStreams()
 int main(int argc, char *argv[])
 {
     HoldClosedStandardStreams();
+    // The messages follow LANGUAGE, LC_ALL, LC_MESSAGES and LANG as in any
+    // GNU tool; the help and the usage errors are English in every language.
+    SetLanguage(LanguageOfEnvironment(std::getenv));
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.Action) {
     case CommandLine::Action::Help:

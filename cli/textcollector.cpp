@@ -72,7 +72,7 @@ bool ReadAll(int fd, std::string &bytes)
 std::string FailureLine(const std::string &path, const std::string &message, int error,
                         const char *reason)
 {
-    std::string line = "txt2htm: " + path + ": " + message;
+    std::string line = "txt2htm: " + path + ": " + Tr(message.c_str());
     if (reason)
         line += std::string(" (") + reason + ")";
     else if (error != 0)

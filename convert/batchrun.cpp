@@ -39,7 +39,7 @@ public:
         if (result.Outcome == JobResult::Outcome::Written)
             FSink.PageWritten(job.PagePath);
         else if (result.Outcome == JobResult::Outcome::Failed)
-            FSink.ShowPlainError(result.Message + ("\n" + result.Path), kErrorCaption);
+            FSink.ShowPlainError(Tr(result.Message) + ("\n" + result.Path), Tr(kErrorCaption));
     }
 
 private:
@@ -63,7 +63,7 @@ void ConvertFiles(const ItemList &items, const ConversionOptions &options, Messa
                   RunControl *control)
 {
     if (items.Count() == 0) {
-        sink.ShowMessage(kEmptyListText, MessageIcon::Warning, kWarningCaption);
+        sink.ShowMessage(Tr(kEmptyListText), MessageIcon::Warning, Tr(kWarningCaption));
         return;
     }
     // A run without a control of its own gets a quiet one.
@@ -80,7 +80,7 @@ void ConvertFiles(const ItemList &items, const ConversionOptions &options, Messa
         return;
     if (end.Cancelled)
         sink.ShowMessage(CancelledMessage(run.Progress().PagesWritten), MessageIcon::Information,
-                         kInformationCaption);
+                         Tr(kInformationCaption));
     else
-        sink.ShowMessage(kAllConvertedText, MessageIcon::Information, kInformationCaption);
+        sink.ShowMessage(Tr(kAllConvertedText), MessageIcon::Information, Tr(kInformationCaption));
 }

@@ -1,3 +1,4 @@
+#include "scopedenvironment.h"
 #include "tempdir.h"
 
 #include <chrono>
@@ -135,6 +136,22 @@ TEST(Txt2htmProgress, InterruptDiscardsTheCurrentPageAndExits130)
                   (std::set<std::string>{"a.txt", "a.htm", "big.txt", "big.htm", "c.txt"}))
             << jobs;
     }
+}
+
+// The cancel message in English, when the user's language is.
+TEST(Txt2htmProgress, InterruptIsReportedInTheUsersLanguage)
+{
+    ScopedEnvironment english({{"LANGUAGE", "en"}, {"LC_ALL", nullptr}, {"LANG", "en_US.UTF-8"}});
+    TempDir dir;
+    WriteFile(dir.Path("a.txt"), "first\n");
+    WriteFile(dir.Path("big.txt"), kBigText);
+    RunningTool tool(dir, {"--progress", "a.txt", "big.txt"}, "50000");
+    ASSERT_TRUE(tool.WaitFor("[2/2] big.txt")) << tool.Err;
+    tool.Signal(SIGINT);
+    EXPECT_EQ(tool.Wait(), 130);
+    EXPECT_NE(tool.Err.find("txt2htm: Conversion cancelled: htm files written: 1\n"),
+              std::string::npos)
+        << tool.Err;
 }
 
 // Waits until `path` exists, for at most 20 s.
