@@ -10,6 +10,7 @@
 #include "filedrop.h"
 #include "listboxitems.h"
 #include "messagedialogsink.h"
+#include "qttranslations.h"
 #include "textsizesettings.h"
 #include "tlabel.h"
 #include "vekbutton.h"
@@ -33,7 +34,9 @@ using namespace appText;
 namespace {
 
 const QString kCaption = QStringLiteral("Quorvel Marlune v1.10");
-const char kMultiSelectHint[] = "按住Ctrl即可多选";
+// The texts of the tables are marked for lupdate and translated as the
+// controls are made.
+const char *const kMultiSelectHint = QT_TRANSLATE_NOOP("TForm1", "按住Ctrl即可多选");
 
 // The MIME types a CHM help file goes by, and that of the HTML help pages.
 const QStringList kChmTypes = {QStringLiteral("application/vnd.ms-htmlhelp"),
@@ -78,55 +81,55 @@ const TButtonRow kButtons[] = {
     {"vekButton1",
      &TForm1::vekButton1,
      {58, 168, 80, 27},
-     "选取txt文件",
+     QT_TRANSLATE_NOOP("TForm1", "选取txt文件"),
      kMultiSelectHint,
      &TForm1::Button1Click},
     {"vekButton2",
      &TForm1::vekButton2,
      {303, 168, 89, 27},
-     "转换为htm文件",
-     "转换时将覆盖原有的同名htm文件",
+     QT_TRANSLATE_NOOP("TForm1", "转换为htm文件"),
+     QT_TRANSLATE_NOOP("TForm1", "转换时将覆盖原有的同名htm文件"),
      &TForm1::vekButton2Click},
     {"vekButton3",
      &TForm1::vekButton3,
      {181, 168, 80, 27},
-     "删除选定",
+     QT_TRANSLATE_NOOP("TForm1", "删除选定"),
      kMultiSelectHint,
      &TForm1::vekButton3Click},
     {"vekButton4",
      &TForm1::vekButton4,
      {453, 169, 153, 27},
-     "请选择htm文件中文本颜色",
+     QT_TRANSLATE_NOOP("TForm1", "请选择htm文件中文本颜色"),
      nullptr,
      &TForm1::vekButton4Click},
     {"vekButton5",
      &TForm1::vekButton5,
      {520, 239, 153, 27},
-     "请选择htm文件中背景颜色",
+     QT_TRANSLATE_NOOP("TForm1", "请选择htm文件中背景颜色"),
      nullptr,
      &TForm1::vekButton5Click},
     {"vekButton6",
      &TForm1::vekButton6,
      {320, 288, 89, 27},
-     "帮助",
+     QT_TRANSLATE_NOOP("TForm1", "帮助"),
      nullptr,
      &TForm1::vekButton6Click},
     {"vekButton7",
      &TForm1::vekButton7,
      {519, 288, 80, 27},
-     "退出",
+     QT_TRANSLATE_NOOP("TForm1", "退出"),
      nullptr,
      &TForm1::vekButton7Click},
     {"vekButton8",
      &TForm1::vekButton8,
      {424, 288, 80, 27},
-     "关于",
+     QT_TRANSLATE_NOOP("TForm1", "关于"),
      nullptr,
      &TForm1::vekButton8Click},
     {"vekButton9",
      &TForm1::vekButton9,
      {305, 224, 152, 27},
-     "对文本大小进行详细设置",
+     QT_TRANSLATE_NOOP("TForm1", "对文本大小进行详细设置"),
      nullptr,
      &TForm1::vekButton9Click},
 };
@@ -145,15 +148,23 @@ const TCheckBoxRow kCheckBoxes[] = {
     {"vekCheckBox1",
      &TForm1::vekCheckBox1,
      {62, 208, 233, 15},
-     "使用第一行文字作为htm文件的标题栏",
+     QT_TRANSLATE_NOOP("TForm1", "使用第一行文字作为htm文件的标题栏"),
      true},
-    {"vekCheckBox2", &TForm1::vekCheckBox2, {62, 261, 137, 17}, "不添加任何html标记", false},
+    {"vekCheckBox2",
+     &TForm1::vekCheckBox2,
+     {62, 261, 137, 17},
+     QT_TRANSLATE_NOOP("TForm1", "不添加任何html标记"),
+     false},
     {"vekCheckBox3",
      &TForm1::vekCheckBox3,
      {62, 288, 217, 17},
-     "删除首字以前的空格、换行及制表符",
+     QT_TRANSLATE_NOOP("TForm1", "删除首字以前的空格、换行及制表符"),
      false},
-    {"vekCheckBox4", &TForm1::vekCheckBox4, {62, 234, 137, 17}, "尽可能保留原有的格式", false},
+    {"vekCheckBox4",
+     &TForm1::vekCheckBox4,
+     {62, 234, 137, 17},
+     QT_TRANSLATE_NOOP("TForm1", "尽可能保留原有的格式"),
+     false},
 };
 
 } // namespace
@@ -185,7 +196,7 @@ void TForm1::CreateFrame()
 
 void TForm1::CreateLabels()
 {
-    Label1 = NewLabel(vekForm1, {483, 212, 89, 13}, QStringLiteral(" 预览 Hello! "));
+    Label1 = NewLabel(vekForm1, {483, 212, 89, 13}, tr(" 预览 Hello! "));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->SetColor(clWhite);
     Label1->setFont(PixelFont(QStringLiteral("宋体"), 13));
@@ -196,7 +207,7 @@ void TForm1::CreateLabels()
     // Sized as designed rather than to the caption in whichever font stands in.
     vekURLLabel1->SetAutoSize(false);
     vekURLLabel1->setGeometry(608, 296, 84, 13);
-    vekURLLabel1->SetCaption(QStringLiteral("访问作者主页    "));
+    vekURLLabel1->SetCaption(tr("访问作者主页    "));
     vekURLLabel1->SetURL(kHomePage);
     vekURLLabel1->SetFontHoverColor(clRed);
     vekURLLabel1->SetLinkColor(clBlue);
@@ -210,11 +221,11 @@ void TForm1::CreateLabels()
 void TForm1::CreateButtons()
 {
     for (const TButtonRow &row : kButtons) {
-        auto *button = NewButton(vekForm1, row.Bounds, QString::fromUtf8(row.Caption));
+        auto *button = NewButton(vekForm1, row.Bounds, tr(row.Caption));
         this->*row.Field = button;
         button->setObjectName(QString::fromLatin1(row.Name));
         if (row.Hint)
-            button->setToolTip(QString::fromUtf8(row.Hint));
+            button->setToolTip(tr(row.Hint));
         button->OnClick = [this, handler = row.Handler](QObject *sender) {
             (this->*handler)(sender);
         };
@@ -230,7 +241,7 @@ void TForm1::CreateListBox()
     vekListBox1->SetColumns(1);
     vekListBox1->SetItemHeight(13);
     vekListBox1->SetMultiSelect(true);
-    vekListBox1->setAccessibleName(QStringLiteral("txt文件列表"));
+    vekListBox1->setAccessibleName(tr("txt文件列表"));
     // Files and folders dropped from the desktop join the list at its end.
     new TFileDropHandler(vekListBox1);
 }
@@ -238,8 +249,7 @@ void TForm1::CreateListBox()
 void TForm1::CreateCheckBoxes()
 {
     for (const TCheckBoxRow &row : kCheckBoxes) {
-        auto *checkBox =
-            NewCheckBox(vekForm1, row.Bounds, QString::fromUtf8(row.Caption), row.Checked);
+        auto *checkBox = NewCheckBox(vekForm1, row.Bounds, tr(row.Caption), row.Checked);
         this->*row.Field = checkBox;
         checkBox->setObjectName(QString::fromLatin1(row.Name));
     }
@@ -249,12 +259,12 @@ void TForm1::CreateCheckBoxes()
 void TForm1::CreateDialogs()
 {
     OpenDialog1.FileName = QStringLiteral("*.txt");
-    OpenDialog1.Filter = QStringLiteral("纯文本文件|.txt");
+    OpenDialog1.Filter = tr("纯文本文件|.txt");
 
     vekMessageDialog1 = new TvekMessageDialog(this);
     vekMessageDialog1->setObjectName(QStringLiteral("vekMessageDialog1"));
     vekMessageDialog1->SetPosition(TPosition::poScreenCenter);
-    vekMessageDialog1->SetCaption(kMessageDialogCaption);
+    vekMessageDialog1->SetCaption(Tr(kMessageDialogCaption));
     vekMessageDialog1->SetUIStyle(TvekUIStyle::DeepBlue);
     vekMessageDialog1->SetFont(WindowFont());
     vekMessageDialog1->SetButtonCount(1);
@@ -294,7 +304,7 @@ void TForm1::Button1Click(QObject *)
 {
     OpenDialog1.FileName = QStringLiteral("*.txt");
     if (!OpenDialog1.Execute(this)) {
-        DialogServices().MessageBox(kCannotOpenFile, kErrorCaption);
+        DialogServices().MessageBox(Tr(kCannotOpenFile), Tr(kErrorCaption));
         return;
     }
     vekListBox1->addItems(OpenDialog1.Files);
@@ -312,7 +322,7 @@ void TForm1::vekButton3Click(QObject *)
         }
     }
     if (!removed)
-        ShowMessage(kSelectFilesToDelete, TvekIconType::vekWarning, kWarningCaption);
+        ShowMessage(Tr(kSelectFilesToDelete), TvekIconType::vekWarning, Tr(kWarningCaption));
 }
 
 // The run goes on another thread while this window stays alive; it returns
@@ -388,14 +398,20 @@ void TForm1::vekCheckBox2Click(QObject *)
         control->setEnabled(!noMarkup);
 }
 
+// The help in the windows' language: the English guide is a page of the
+// same help, and help-en.chm is the help opening on it.
 QString TForm1::HelpFilePath()
 {
-    return ProgramDataFile(QStringLiteral("help.chm"));
+    return ProgramDataFile(InstalledUiLanguage() == TUiLanguage::English
+                               ? QStringLiteral("help-en.chm")
+                               : QStringLiteral("help.chm"));
 }
 
 QString TForm1::HelpPagePath()
 {
-    return ProgramDataFile(QStringLiteral("help/index.htm"));
+    return ProgramDataFile(InstalledUiLanguage() == TUiLanguage::English
+                               ? QStringLiteral("help/english.htm")
+                               : QStringLiteral("help/index.htm"));
 }
 
 // What the help button hands to the desktop: "help.chm" where the desktop has
@@ -420,7 +436,7 @@ void TForm1::vekButton6Click(QObject *)
         return;
     const QString page = HelpPagePath();
     const QString shown = QFileInfo::exists(page) ? page : HelpFilePath();
-    DialogServices().MessageBox(kCannotOpenHelp + QLatin1Char('\n') + shown, kErrorCaption);
+    DialogServices().MessageBox(Tr(kCannotOpenHelp) + QLatin1Char('\n') + shown, Tr(kErrorCaption));
 }
 
 void TForm1::vekButton4Click(QObject *)
@@ -428,7 +444,7 @@ void TForm1::vekButton4Click(QObject *)
     if (ColorDialog1.Execute(this))
         Label1->SetFontColor(ColorDialog1.Color);
     else
-        DialogServices().MessageBox(kCannotOpenColorDialog, kErrorCaption);
+        DialogServices().MessageBox(Tr(kCannotOpenColorDialog), Tr(kErrorCaption));
 }
 
 void TForm1::vekButton5Click(QObject *)
@@ -436,7 +452,7 @@ void TForm1::vekButton5Click(QObject *)
     if (ColorDialog1.Execute(this))
         Label1->SetColor(ColorDialog1.Color);
     else
-        DialogServices().MessageBox(kCannotOpenColorDialog, kErrorCaption);
+        DialogServices().MessageBox(Tr(kCannotOpenColorDialog), Tr(kErrorCaption));
 }
 
 void TForm1::vekButton7Click(QObject *)
