@@ -74,7 +74,7 @@ public:
     ConversionOptions ReadOptions() const;
 
     // Where the help button looks for "help.chm" and for the first of the
-    // help's HTML pages.
+    // help's HTML pages; in English "help-en.chm" and the English page.
     static QString HelpFilePath();
     static QString HelpPagePath();
     // The help file or page the help button opens; empty when the desktop

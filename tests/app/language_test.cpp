@@ -198,6 +198,15 @@ void ExpectCaptionsFit(QWidget *window)
     }
 }
 
+// The help opens on the guide in the same language.
+TEST_F(LanguageTest, HelpIsTheGuideInTheLanguage)
+{
+    EXPECT_TRUE(TForm1::HelpPagePath().endsWith(English() ? QStringLiteral("/help/english.htm")
+                                                          : QStringLiteral("/help/index.htm")));
+    EXPECT_TRUE(TForm1::HelpFilePath().endsWith(English() ? QStringLiteral("/help-en.chm")
+                                                          : QStringLiteral("/help.chm")));
+}
+
 TEST_F(LanguageTest, EveryCaptionFitsItsControl)
 {
     ExpectCaptionsFit(&form);

@@ -28,6 +28,11 @@ grep -qx 'StartupWMClass=quorvel-marlune' "$USR/share/applications/$ID.desktop" 
 # D-Bus activation: the entry says so, and the session bus finds a service of
 # the same name that starts the installed program.
 grep -qx 'DBusActivatable=true' "$USR/share/applications/$ID.desktop" || fail "not DBusActivatable"
+# English, with the Chinese of every text the desktop shows or searches.
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key=[ -~]*\$" "$USR/share/applications/$ID.desktop" || fail "$key not in English"
+    grep -q "^$key\[zh_CN\]=" "$USR/share/applications/$ID.desktop" || fail "no $key[zh_CN]"
+done
 SERVICE="$USR/share/dbus-1/services/$ID.service"
 [ -f "$SERVICE" ] || fail "no session-bus service $ID.service"
 grep -qx "Name=$ID" "$SERVICE" || fail "the service is not named $ID"
@@ -36,6 +41,9 @@ grep -qx "Exec=/usr/bin/quorvel-marlune --gapplication-service" "$SERVICE" ||
 
 METAINFO="$USR/share/metainfo/$ID.metainfo.xml"
 appstreamcli validate --no-net "$METAINFO" || fail "appstreamcli validate"
+for element in name summary p li; do
+    grep -q "<$element xml:lang=\"zh_CN\">" "$METAINFO" || fail "no zh_CN $element in the metainfo"
+done
 # No address that could fail to resolve: the metainfo names none (its XML
 # namespace is no address), so the full validation has nothing to fetch.
 addresses=$(grep -o 'https\?://[^"<[:space:]]*' "$METAINFO" || true)
@@ -88,5 +96,6 @@ done
 [ -f "$USR/share/icons/hicolor/scalable/apps/$ID.svg" ] || fail "no scalable icon"
 
 [ -f "$USR/share/quorvel-marlune/help/index.htm" ] || fail "no HTML help"
+[ -f "$USR/share/quorvel-marlune/help/english.htm" ] || fail "no English HTML help"
 [ -f "$USR/share/doc/quorvel-marlune/copyright" ] || fail "no copyright file"
 echo PASS
