@@ -63,8 +63,8 @@ grep -qx "quorvel-marlune: unknown option '--bogus'" "$ROOT/bogus.err" ||
     fail "--bogus without a display said: $(cat "$ROOT/bogus.err")"
 
 # Man pages: gzipped without a time stamp, rendered by man without a warning.
-for page in quorvel-marlune txt2htm; do
-    gz="$USR/share/man/man1/$page.1.gz"
+for page in man1/quorvel-marlune man1/txt2htm zh_CN/man1/quorvel-marlune; do
+    gz="$USR/share/man/$page.1.gz"
     [ -f "$gz" ] || fail "no man page $page"
     gzip -t "$gz" || fail "$page.1.gz is not gzip"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$gz" 2>&1 >/dev/null)
