@@ -30,7 +30,7 @@ grep -qx 'StartupWMClass=quorvel-marlune' "$USR/share/applications/$ID.desktop" 
 grep -qx 'DBusActivatable=true' "$USR/share/applications/$ID.desktop" || fail "not DBusActivatable"
 # English, with the Chinese of every text the desktop shows or searches.
 for key in Name GenericName Comment Keywords; do
-    grep -q "^$key=[ -~]*\$" "$USR/share/applications/$ID.desktop" || fail "$key not in English"
+    LC_ALL=C grep -q "^$key=[ -~]*\$" "$USR/share/applications/$ID.desktop" || fail "$key not in English"
     grep -q "^$key\[zh_CN\]=" "$USR/share/applications/$ID.desktop" || fail "no $key[zh_CN]"
 done
 SERVICE="$USR/share/dbus-1/services/$ID.service"
