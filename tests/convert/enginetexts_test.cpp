@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 
 using engineText::Language;
@@ -36,12 +35,19 @@ bool HasHan(const std::string &text)
 std::vector<std::string> HeaderTexts()
 {
     std::ifstream header(QM_ENGINE_TEXTS_HEADER);
-    const std::regex text(R"re(inline constexpr char (\w+)\[\] = "(.*)";)re");
+    const std::string declaration = "inline constexpr char ", opening = "[] = \"";
     std::vector<std::string> texts;
-    std::smatch match;
-    for (std::string line; std::getline(header, line);)
-        if (std::regex_search(line, match, text))
-            texts.push_back(match[2]);
+    for (std::string line; std::getline(header, line);) {
+        // A long text stands on the line after its name.
+        std::string next;
+        if (line.ends_with(" =") && std::getline(header, next))
+            line += " " + next.substr(next.find_first_not_of(' '));
+        const std::size_t at = line.find(opening);
+        if (line.rfind(declaration, 0) != 0 || at == std::string::npos || !line.ends_with("\";"))
+            continue;
+        const std::size_t start = at + opening.size();
+        texts.push_back(line.substr(start, line.size() - 2 - start));
+    }
     return texts;
 }
 
