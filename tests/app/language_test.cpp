@@ -23,6 +23,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 bool English()
@@ -102,6 +104,8 @@ protected:
         QTest::mouseClick(form.vekButton1, Qt::LeftButton);
         dialogs.colors.push_back(std::nullopt);
         QTest::mouseClick(form.vekButton4, Qt::LeftButton);
+        dialogs.openAnswers.push_back(false); // the help opens nowhere
+        QTest::mouseClick(form.vekButton6, Qt::LeftButton);
         for (const auto &message : dialogs.messages)
             texts << message.text << message.caption;
         for (const auto &request : dialogs.fileRequests)
@@ -119,6 +123,9 @@ TEST_F(LanguageTest, EveryTextIsInTheDesktopsLanguage)
         EXPECT_TRUE(texts.contains(QStringLiteral("Add texts...")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Cannot open the file!\n") +
                                    dir.filePath(QStringLiteral("missing.txt"))));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString &text) {
+            return text.startsWith(QStringLiteral("Cannot open the help file!\n"));
+        }));
         return;
     }
     // The Chinese texts as they have always been, spaces included.
@@ -139,10 +146,20 @@ TEST_F(LanguageTest, EveryTextIsInTheDesktopsLanguage)
         "预览 Hello!", "列表框中没有任何文件！", "访问作者主页"};
     for (const QString &text : chinese)
         EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+    // The plain boxes that name a path after their message.
+    const QStringList withPath = {QStringLiteral("不能打开文件!\n"),
+                                  QStringLiteral("不能打开帮助文件!\n")};
+    const auto namesAPath = [&](const QString &text) {
+        return std::any_of(withPath.begin(), withPath.end(),
+                           [&](const QString &start) { return text.startsWith(start); });
+    };
+    for (const QString &start : withPath)
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return text.startsWith(start);
+        })) << start.toStdString();
     QStringList missing;
     for (const QString &text : texts)
-        if (HasChinese(text) && !chinese.contains(text) &&
-            !text.startsWith(QStringLiteral("不能打开文件!\n")))
+        if (HasChinese(text) && !chinese.contains(text) && !namesAPath(text))
             missing << text;
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" | ")).toStdString();
 }
