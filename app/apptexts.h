@@ -48,4 +48,8 @@ inline const QString kAboutText = QStringLiteral("       Quorvel Marlune v1.10\n
                                                  "\n"
                                                  "Email:  quorvel.marlune@example.org");
 
+// The start without a display, on standard error after "quorvel-marlune: "
+// and before the display's name where there is one.
+inline const QString kCannotOpenDisplay = QStringLiteral("cannot open display");
+
 } // namespace appText

@@ -104,6 +104,8 @@ void Tfm_morefont::CreateButtons()
     vekButton2 = NewButton(vekForm1, {136, 288, 153, 27}, tr("确定"));
     vekButton2->setObjectName(QStringLiteral("vekButton2"));
     vekButton2->OnClick = [this](QObject *sender) { vekButton2Click(sender); };
+    // The changes apply at once, so Escape leaves as OK does.
+    vekButton2->SetCancel(true);
 }
 
 // In the free band between the body size and OK, aligned with the heading

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QStringList>
 
 #include <utility>
@@ -244,6 +245,10 @@ void TForm1::CreateListBox()
     vekListBox1->setAccessibleName(tr("txt文件列表"));
     // Files and folders dropped from the desktop join the list at its end.
     new TFileDropHandler(vekListBox1);
+    // Delete in the list removes the selected texts, as "删除选定" does.
+    new QShortcut(
+        QKeySequence(Qt::Key_Delete), vekListBox1, vekListBox1,
+        [this] { vekButton3Click(vekButton3); }, Qt::WidgetShortcut);
 }
 
 void TForm1::CreateCheckBoxes()

@@ -8,6 +8,8 @@
 
 #include <QMenu>
 
+#include <utility>
+
 TvekTitleBarButton::TvekTitleBarButton(TvekTitleBarButtons *collection) : FCollection(collection) {}
 
 int TvekTitleBarButton::Index() const
@@ -77,16 +79,35 @@ void TvekTitleBarButton::SetPicNormal(const QImage &value)
     Changed();
 }
 
+const QImage &TvekTitleBarButton::PicMouseOn() const
+{
+    if (std::exchange(FMouseOnPending, false))
+        FPicMouseOn = LoadThemeBitmap(FStatePicturesStyle,
+                                      StatePicture(FStatePicturesOf, TvekPictureState::MouseOn));
+    return FPicMouseOn;
+}
+
+const QImage &TvekTitleBarButton::PicMouseDown() const
+{
+    if (std::exchange(FMouseDownPending, false))
+        FPicMouseDown = LoadThemeBitmap(
+            FStatePicturesStyle, StatePicture(FStatePicturesOf, TvekPictureState::MouseDown));
+    return FPicMouseDown;
+}
+
+// A picture set replaces one still to be decoded.
 void TvekTitleBarButton::SetPicMouseOn(const QImage &value)
 {
-    if (!vekAssign(FPicMouseOn, value))
+    const bool pending = std::exchange(FMouseOnPending, false);
+    if (!vekAssign(FPicMouseOn, value) && !pending)
         return;
     Changed();
 }
 
 void TvekTitleBarButton::SetPicMouseDown(const QImage &value)
 {
-    if (!vekAssign(FPicMouseDown, value))
+    const bool pending = std::exchange(FMouseDownPending, false);
+    if (!vekAssign(FPicMouseDown, value) && !pending)
         return;
     Changed();
 }
@@ -127,8 +148,10 @@ void TvekTitleBarButton::LoadPictures()
             first = TitleRestoreNormalPic;
     }
     FPicNormal = LoadThemeBitmap(FUIStyle, first);
-    FPicMouseOn = LoadThemeBitmap(FUIStyle, StatePicture(first, TvekPictureState::MouseOn));
-    FPicMouseDown = LoadThemeBitmap(FUIStyle, StatePicture(first, TvekPictureState::MouseDown));
+    FStatePicturesStyle = FUIStyle;
+    FStatePicturesOf = first;
+    FMouseOnPending = true;
+    FMouseDownPending = true;
 }
 
 void TvekTitleBarButton::Assign(const TvekTitleBarButton &source)
@@ -138,8 +161,8 @@ void TvekTitleBarButton::Assign(const TvekTitleBarButton &source)
     SetTop(source.FTop);
     SetUIStyle(source.FUIStyle);
     SetPicNormal(source.FPicNormal);
-    SetPicMouseOn(source.FPicMouseOn);
-    SetPicMouseDown(source.FPicMouseDown);
+    SetPicMouseOn(source.PicMouseOn());
+    SetPicMouseDown(source.PicMouseDown());
     SetControlBoxMenu(source.FControlBoxMenu);
 }
 

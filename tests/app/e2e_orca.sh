@@ -6,9 +6,11 @@
 # each, the wait (with a deadline) for what Orca must say, in order, before
 # the next. Tab goes through the main window to the link and through the
 # text-size dialog; the file list is moved through with the arrow keys and an
-# item's selection toggled with Ctrl+Space; each size list is changed with
-# the Down key. Orca's "Speak child position" preference is on, as for a user
-# who wants to hear "2 of 3". A conversion ends with the message box that says
+# item's selection toggled with Ctrl+Space, the selected text removed with
+# Delete and the warning heard when nothing is selected; each size list is
+# changed with the Down key and heard by its value alone, and where-am-I
+# names it with its label. Orca's "Speak child position" preference is on, as
+# for a user who wants to hear "2 of 3". A conversion ends with the message box that says
 # so. With QM_ORCA_LANGUAGE=en the program runs in English (LANGUAGE=en) and
 # every utterance is expected in English; otherwise in the C locale, in
 # Chinese. Orca itself speaks English in both.
@@ -62,6 +64,7 @@ fi
 
 source "$HERE/e2e_common.sh"
 WAIT_SECONDS=60
+SELECT_FIRST="请先在列表框中选中要删除的文件！"
 WORK=$(realpath "$WORK")
 SPOKEN="$WORK/orca.debug"
 
@@ -152,6 +155,8 @@ declare -A ENGLISH=(
     ["转换时将覆盖原有的同名htm文件."]="Overwrites htm files of the same name."
     ["按住Ctrl即可多选."]="Hold Ctrl to select several."
     ["提示 dialog 列表框中所有txt文件已经成功转换！"]="Information dialog Every txt file in the list has been converted!"
+    ["alert 警告."]="alert Warning."
+    ["请先在列表框中选中要删除的文件！"]="Select the files to remove in the list first!"
 )
 in_language() {
     local utterance
@@ -196,6 +201,15 @@ press Down "$WORK/t2.txt." "2 of 3."
 press Down "$WORK/t3.txt." "3 of 3."
 press ctrl+space "unselected"
 press ctrl+space "selected"
+# Delete takes the selected text out of the list; with nothing selected
+# then, the warning, its text heard once.
+press Delete "txt文件列表." "List with 2 items."
+from=$(utterances | wc -l)
+press Delete "alert 警告." "$SELECT_FIRST" "OK push button."
+mapfile -t SELECT_FIRST_SAID < <(in_language "$SELECT_FIRST")
+[ "$(utterances | tail -n "+$((from + 1))" | grep -cxF "${SELECT_FIRST_SAID[0]}")" -eq 1 ] ||
+    fail "the warning's text was not heard once"
+press Return "txt文件列表." "List with 2 items."
 # The window's other controls in their tab order, the link last.
 for control in "转换为htm文件 push button." "删除选定 push button." \
     "使用第一行文字作为htm文件的标题栏 check box checked." \
@@ -212,9 +226,16 @@ press shift+Tab "对文本大小进行详细设置 push button."
 press space "对文本大小进行详细设置 dialog." "使用文本文件的第一行作为网页正文标题 check box checked."
 press Tab "确定 push button."
 press Tab "请选择标题字号(1号最大)： combo box." "2."
-press Down "3." "3 of 6."
+from=$(utterances | wc -l)
+press Down "3"
+press Down "4"
+if utterances | tail -n "+$((from + 1))" | grep -q '^List with'; then
+    fail "a change of the size list spoke of its drop-down list"
+fi
+# Where am I (the keypad's Enter): the box with its label and value.
+press KP_Enter "请选择标题字号(1号最大)： combo box." "4."
 press Tab "请选择正文字号(1号最小)： combo box." "4."
-press Down "5." "5 of 7."
+press Down "5"
 # OK closes the dialog; round from its button past the link, the first button
 # and the list to the convert button: the run ends with its message box.
 press shift+Tab "请选择标题字号(1号最大)： combo box."

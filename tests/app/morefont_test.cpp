@@ -150,24 +150,34 @@ TEST_F(MorefontTest, ColourDialogSetsTheHeadingColourOrReportsCancel)
     EXPECT_EQ(form.ColorDialog1.Color, clBlack);
 }
 
-// OK and the title bar's close button both end the modal run and keep every change.
-TEST_F(MorefontTest, ClosingByOkOrTitleBarKeepsTheChanges)
+// OK, the title bar's close button and Escape (which the focused size list
+// leaves to the dialog) each end the modal run and keep every change.
+TEST_F(MorefontTest, ClosingByOkTitleBarOrEscapeKeepsTheChanges)
 {
+    enum class TClose { Ok, TitleBar, Escape };
     morefont.hide();
-    // True when the control itself ended the modal run.
-    const auto closeBy = [this](bool titleBar) {
+    // True when the control or key itself ended the modal run.
+    const auto closeBy = [this](TClose how, int sizeIndex) {
         ModalWatcher watcher;
         bool closed = false;
         watcher.OnModal = [&](QWidget *) {
-            morefont.vekComboBox1->setCurrentIndex(titleBar ? 5 : 4);
+            morefont.vekComboBox1->setCurrentIndex(sizeIndex);
             Click(morefont.vekCheckBox1);
-            if (!titleBar) {
+            switch (how) {
+            case TClose::Ok:
                 Click(morefont.vekButton2);
-            } else {
+                break;
+            case TClose::TitleBar: {
                 TvekTitleBarButtons *buttons = morefont.vekForm1->TitleBarButtons();
                 for (int i = 0; i < buttons->Count(); ++i)
                     if (buttons->Items(i)->ButtonType() == TvekTitleBarBtnType::vekClose)
                         buttons->Items(i)->DoClick();
+                break;
+            }
+            case TClose::Escape:
+                morefont.vekComboBox2->setFocus();
+                QTest::keyClick(morefont.vekComboBox2, Qt::Key_Escape);
+                break;
             }
             closed = !morefont.isVisible();
         };
@@ -176,15 +186,20 @@ TEST_F(MorefontTest, ClosingByOkOrTitleBarKeepsTheChanges)
         return closed;
     };
 
-    EXPECT_TRUE(closeBy(false));
+    EXPECT_TRUE(closeBy(TClose::Ok, 4));
     EXPECT_FALSE(morefont.isVisible());
     EXPECT_EQ(morefont.vekComboBox1->currentText(), QStringLiteral("5"));
     EXPECT_FALSE(morefont.vekCheckBox1->Checked());
 
-    EXPECT_TRUE(closeBy(true));
+    EXPECT_TRUE(closeBy(TClose::TitleBar, 5));
     EXPECT_FALSE(morefont.isVisible());
     EXPECT_EQ(morefont.vekComboBox1->currentText(), QStringLiteral("6"));
     EXPECT_TRUE(morefont.vekCheckBox1->Checked());
+
+    EXPECT_TRUE(closeBy(TClose::Escape, 2));
+    EXPECT_FALSE(morefont.isVisible());
+    EXPECT_EQ(morefont.vekComboBox1->currentText(), QStringLiteral("3"));
+    EXPECT_FALSE(morefont.vekCheckBox1->Checked());
 }
 
 TEST_F(MorefontTest, PageOptionsStartOffAndReadAsTheirCheckBoxes)
