@@ -528,16 +528,16 @@ TEST(Txt2htm, OutputFolderProblems)
     WriteFile(dir.Path("x/a.txt"), kText);
     WriteFile(dir.Path("y/a.txt"), kText);
     WriteFile(dir.Path("file"), "");
-    // Two texts, one page: the first text's page is written, the second
-    // refused, as in the window, with or without --keep-going.
-    for (const char *keepGoing : {"--fixed-title", "--keep-going"}) {
-        std::filesystem::remove_all(dir.Path("out"));
-        WriteFile(dir.Path("x/a.txt"), kText + "x");
-        const Outcome o = RunTool(dir, {keepGoing, "-o", "out", "x/a.txt", "y/a.txt"});
-        EXPECT_EQ(o.Exit, 1);
+    WriteFile(dir.Path("z.txt"), kText);
+    // Two texts, one page: refused before anything is written, as in the
+    // window, with or without --keep-going, with one worker or two.
+    for (const char *option : {"--fixed-title", "--keep-going", "-j2"}) {
+        const Outcome o = RunTool(dir, {option, "-o", "out", "z.txt", "x/a.txt", "y/a.txt"});
+        EXPECT_EQ(o.Exit, 1) << option;
         EXPECT_EQ(o.Err,
-                  "txt2htm: out/a.htm: 不能新建文件! (another text of this run has this page)\n");
-        EXPECT_NE(ReadFile(dir.Path("out/a.htm")).find("Line&nbsp;2<br>x"), std::string::npos);
+                  "txt2htm: out/a.htm: 不能新建文件! (another text of this run has this page)\n")
+            << option;
+        EXPECT_FALSE(Exists(dir.Path("out"))) << option;
     }
     // The same text twice is converted twice.
     EXPECT_EQ(RunTool(dir, {"-o", "out", "x/a.txt", "./x/../x/a.txt"}).Exit, 0);
