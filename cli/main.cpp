@@ -5,6 +5,7 @@
 #include "conversionrun.h"
 #include "enginetexts.h"
 #include "progressline.h"
+#include "runsignals.h"
 #include "textcollector.h"
 
 #include <cerrno>
@@ -122,6 +123,8 @@ int main(int argc, char *argv[])
     if (control->Cancelled()) {
         std::cerr << "txt2htm: " << CancelledMessage(control->Progress().PagesWritten, ": ")
                   << '\n';
+        // As the interrupt would have ended it, so that a calling script stops.
+        RunSignals::EndByInterrupt();
         return 130;
     }
     return status != 0 ? status : (listed ? 0 : 1);
