@@ -1,3 +1,4 @@
+#include "fusemount.h"
 #include "tempdir.h"
 
 #include <algorithm>
@@ -17,11 +18,14 @@ namespace {
 class RunningTool
 {
 public:
-    RunningTool(const TempDir &folder, std::vector<std::string> args, const char *throttleUs)
+    RunningTool(const std::string &folder, std::vector<std::string> args, const char *throttleUs)
     {
         args.insert(args.begin(), TXT2HTM_THROTTLED_PATH);
         Start(folder, std::move(args), throttleUs, false);
     }
+    RunningTool(const TempDir &folder, std::vector<std::string> args, const char *throttleUs)
+        : RunningTool(folder.Path(), std::move(args), throttleUs)
+    {}
     // A shell running `script` (which calls the slowed tool as "$0") in a
     // process group of its own, as a terminal's foreground job.
     struct Shell
@@ -29,7 +33,7 @@ public:
     };
     RunningTool(Shell, const TempDir &folder, const std::string &script, const char *throttleUs)
     {
-        Start(folder, {"/bin/bash", "-c", script, TXT2HTM_THROTTLED_PATH}, throttleUs, true);
+        Start(folder.Path(), {"/bin/bash", "-c", script, TXT2HTM_THROTTLED_PATH}, throttleUs, true);
     }
     ~RunningTool()
     {
@@ -71,7 +75,7 @@ public:
     std::string Err;
 
 private:
-    void Start(const TempDir &folder, std::vector<std::string> command, const char *throttleUs,
+    void Start(const std::string &folder, std::vector<std::string> command, const char *throttleUs,
                bool ownGroup)
     {
         int fds[2];
@@ -89,7 +93,7 @@ private:
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, 1);
             ::setenv("QM_THROTTLE_US", throttleUs, 1);
-            if (::chdir(folder.Path().c_str()) != 0)
+            if (::chdir(folder.c_str()) != 0)
                 ::_exit(127);
             std::vector<char *> argv;
             for (auto &a : command)
@@ -301,11 +305,11 @@ TEST(Txt2htmProgress, WorkerAheadOfALongTextKeepsListOrder)
     }
 }
 
-// The hidden temporary names in `dir`.
-int HiddenNames(const TempDir &dir)
+// The hidden names in `folder`: temporary names, and files that FUSE hides.
+int HiddenNames(const std::string &folder)
 {
     int count = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
         count += entry.path().filename().string().starts_with(".");
     return count;
 }
@@ -313,20 +317,23 @@ int HiddenNames(const TempDir &dir)
 // Where the file system has no unnamed files, every page has a hidden
 // temporary name while it is written. With two workers, SIGTERM, SIGHUP or
 // SIGINT while such names are there leaves each page old or new in full, and
-// no temporary name.
-TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
+// no hidden name: each trial in a folder of its own under `root`.
+void SignalsWithTwoWorkersLeaveNoHiddenNames(const std::string &root, int trials)
 {
-    ::setenv("QM_NO_UNNAMED_FILES", "1", 1);
     const std::string text(256 * 1024 - 1, 'x'); // 4 chunks
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        for (int trial = 0; trial < 10; ++trial) {
-            TempDir dir;
+        for (int trial = 0; trial < trials; ++trial) {
+            const std::string where =
+                "signal " + std::to_string(signal) + " trial " + std::to_string(trial);
+            const std::string dir =
+                root + "/" + std::to_string(signal) + "-" + std::to_string(trial);
+            std::filesystem::create_directory(dir);
             std::vector<std::string> args{"-j2", "--no-markup"};
             for (int i = 0; i < 12; ++i) {
                 const std::string name = "t" + std::to_string(10 + i);
-                WriteFile(dir.Path(name + ".txt"), text + "\n");
+                WriteFile(dir + "/" + name + ".txt", text + "\n");
                 if (i % 2 != 0)
-                    WriteFile(dir.Path(name + ".htm"), kOldPage);
+                    WriteFile(dir + "/" + name + ".htm", kOldPage);
                 args.push_back(name + ".txt");
             }
             RunningTool tool(dir, args, "2000");
@@ -338,23 +345,44 @@ TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
                     ++seen;
                 ::poll(nullptr, 0, 1);
             }
-            ASSERT_GT(seen, 0) << "no temporary name seen";
+            ASSERT_GT(seen, 0) << where << ": no temporary name seen";
             tool.Signal(signal);
             const int exit = tool.Wait();
-            const std::string where =
-                "signal " + std::to_string(signal) + " trial " + std::to_string(trial);
             EXPECT_TRUE(exit == 0 || tool.EndSignal() == signal) << where << " exit " << exit;
+            // FUSE drops a file removed while open once the ended tool's
+            // descriptors are released.
+            const auto released = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (HiddenNames(dir) > 0 && std::chrono::steady_clock::now() < released)
+                ::poll(nullptr, 0, 20);
             EXPECT_EQ(HiddenNames(dir), 0) << where;
             for (int i = 0; i < 12; ++i) {
-                const std::string page = dir.Path("t" + std::to_string(10 + i) + ".htm");
+                const std::string page = dir + "/t" + std::to_string(10 + i) + ".htm";
                 if (!Exists(page))
                     continue;
                 const std::string bytes = ReadFile(page);
                 EXPECT_TRUE(bytes == kOldPage || bytes == text + "\r\n") << where << page;
             }
+            std::filesystem::remove_all(dir);
         }
     }
+}
+
+TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
+{
+    ::setenv("QM_NO_UNNAMED_FILES", "1", 1);
+    const TempDir dir;
+    SignalsWithTwoWorkersLeaveNoHiddenNames(dir.Path(), 10);
     ::unsetenv("QM_NO_UNNAMED_FILES");
+}
+
+// A file system served by FUSE has no unnamed files, and keeps as a hidden
+// file one removed at a moment it still holds it open.
+TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoHiddenFileOnAFuseMount)
+{
+    const FuseMount mount;
+    if (!mount.Mounted())
+        GTEST_SKIP() << mount.SkipReason();
+    SignalsWithTwoWorkersLeaveNoHiddenNames(mount.Path(), 10);
 }
 
 } // namespace
