@@ -461,12 +461,29 @@ TEST(Txt2htm, RecursiveReportsATreeTooDeep)
     EXPECT_EQ(ReadFile(dir.Path("tree/a.htm")), kPage);
 }
 
+// Whether `user` may run the program at `path` (every folder above it open).
+bool MayRun(const passwd &user, const char *path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool switched = ::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 &&
+                              ::setuid(user.pw_uid) == 0;
+        ::_exit(switched && ::access(path, X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 // A folder that may be listed but not searched: each name in it is reported.
 TEST(Txt2htm, RecursiveReportsAFolderItMayNotSearch)
 {
     const passwd *nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || !nobody)
         GTEST_SKIP() << "needs root to run as the user nobody";
+    if (!MayRun(*nobody, TXT2HTM_PATH))
+        GTEST_SKIP() << "the user nobody may not run " << TXT2HTM_PATH
+                     << ": a folder above it is closed to others";
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0755);
     std::filesystem::create_directories(dir.Path("tree/locked"));
