@@ -20,22 +20,16 @@ OrderedRun::OrderedRun(const RunItems &items, const JobRules &rules, bool keepGo
     const std::size_t count = items.Count();
     FNotedAtStart.reserve(count);
     PagePlaces places;
-    std::vector<PageJob> jobs;
     for (std::size_t i = 0; i < count; ++i) {
-        RunItem item = items.Item(i);
+        const RunItem item = items.Item(i);
         FNotedAtStart.push_back(IsText(item) ? item.Job.TextPath : std::string());
         if (!IsText(item))
             continue;
         FGuard.NoteText(item.Job.TextPath);
-        places.NoteText(item.Job.TextPath);
-        jobs.push_back(std::move(item.Job));
+        places.Add(i, item.Job.TextPath, item.Job.PagePath);
     }
-    for (PageJob &job : jobs) {
-        if (!places.Add(job.TextPath, job.PagePath)) {
-            FSharedPage = std::move(job);
-            break;
-        }
-    }
+    if (const std::optional<std::size_t> shared = places.FirstShared(FNotedAtStart))
+        FSharedPage = items.Item(*shared).Job;
 }
 
 bool OrderedRun::IsText(const RunItem &item)
