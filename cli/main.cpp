@@ -6,6 +6,7 @@
 #include "enginetexts.h"
 #include "languagechoice.h"
 #include "progressline.h"
+#include "runsignals.h"
 #include "textcollector.h"
 
 #include <cerrno>
@@ -127,6 +128,8 @@ int main(int argc, char *argv[])
     if (control->Cancelled()) {
         std::cerr << "txt2htm: " << CancelledMessage(control->Progress().PagesWritten, ": ")
                   << '\n';
+        // As the interrupt would have ended it, so that a calling script stops.
+        RunSignals::EndByInterrupt();
         return 130;
     }
     return status != 0 ? status : (listed ? 0 : 1);

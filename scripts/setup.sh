@@ -31,6 +31,8 @@ TEST_PACKAGES=(
   locales
   # fuzzing (libFuzzer) and readable sanitizer reports
   clang libclang-rt-dev llvm
+  # a file system served by FUSE (an ext4 image through fuse2fs) for the page tests
+  e2fsprogs fuse2fs fuse3
   # packaging checks
   appstream desktop-file-utils lintian man-db dpkg-dev file bash-completion
   # HTML5 pages: the Nu validator runs on Java (from npm), Chromium renders them

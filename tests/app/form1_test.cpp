@@ -332,6 +332,25 @@ TEST_F(Form1Test, AMissingTextStopsTheRunWithThePlainErrorBox)
     EXPECT_FALSE(QFileInfo::exists(PagePath(c)));
 }
 
+// Two texts with one page: the plain error box names the page, and no page
+// of the list is written, not even the first text's.
+TEST_F(Form1Test, TwoTextsWithOnePageStopTheRunBeforeAnyPage)
+{
+    const QString a = WriteText("a.txt", "a");
+    const QString b = WriteText("b.txt", "b");
+    const QString other = WriteText("b.doc", "other");
+    dialogs.files.push_back(QStringList{a, b, other});
+    Click(form.vekButton1);
+
+    EXPECT_TRUE(Convert().isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("不能新建文件!"), PagePath(b)}));
+    EXPECT_EQ(dialogs.messages[0].caption, kErrorCaption);
+    EXPECT_FALSE(QFileInfo::exists(PagePath(a)));
+    EXPECT_FALSE(QFileInfo::exists(PagePath(b)));
+}
+
 // The main window is the application's main window, a normal top-level
 // window; the text-size dialog is a dialog tied to it.
 TEST_F(Form1Test, MainWindowIsANormalWindowAndTheDialogIsTiedToIt)

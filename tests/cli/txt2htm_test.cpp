@@ -461,12 +461,29 @@ TEST(Txt2htm, RecursiveReportsATreeTooDeep)
     EXPECT_EQ(ReadFile(dir.Path("tree/a.htm")), kPage);
 }
 
+// Whether `user` may run the program at `path` (every folder above it open).
+bool MayRun(const passwd &user, const char *path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool switched = ::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 &&
+                              ::setuid(user.pw_uid) == 0;
+        ::_exit(switched && ::access(path, X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 // A folder that may be listed but not searched: each name in it is reported.
 TEST(Txt2htm, RecursiveReportsAFolderItMayNotSearch)
 {
     const passwd *nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || !nobody)
         GTEST_SKIP() << "needs root to run as the user nobody";
+    if (!MayRun(*nobody, TXT2HTM_PATH))
+        GTEST_SKIP() << "the user nobody may not run " << TXT2HTM_PATH
+                     << ": a folder above it is closed to others";
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0755);
     std::filesystem::create_directories(dir.Path("tree/locked"));
@@ -528,16 +545,16 @@ TEST(Txt2htm, OutputFolderProblems)
     WriteFile(dir.Path("x/a.txt"), kText);
     WriteFile(dir.Path("y/a.txt"), kText);
     WriteFile(dir.Path("file"), "");
-    // Two texts, one page: the first text's page is written, the second
-    // refused, as in the window, with or without --keep-going.
-    for (const char *keepGoing : {"--fixed-title", "--keep-going"}) {
-        std::filesystem::remove_all(dir.Path("out"));
-        WriteFile(dir.Path("x/a.txt"), kText + "x");
-        const Outcome o = RunTool(dir, {keepGoing, "-o", "out", "x/a.txt", "y/a.txt"});
-        EXPECT_EQ(o.Exit, 1);
+    WriteFile(dir.Path("z.txt"), kText);
+    // Two texts, one page: refused before anything is written, as in the
+    // window, with or without --keep-going, with one worker or two.
+    for (const char *option : {"--fixed-title", "--keep-going", "-j2"}) {
+        const Outcome o = RunTool(dir, {option, "-o", "out", "z.txt", "x/a.txt", "y/a.txt"});
+        EXPECT_EQ(o.Exit, 1) << option;
         EXPECT_EQ(o.Err,
-                  "txt2htm: out/a.htm: 不能新建文件! (another text of this run has this page)\n");
-        EXPECT_NE(ReadFile(dir.Path("out/a.htm")).find("Line&nbsp;2<br>x"), std::string::npos);
+                  "txt2htm: out/a.htm: 不能新建文件! (another text of this run has this page)\n")
+            << option;
+        EXPECT_FALSE(Exists(dir.Path("out"))) << option;
     }
     // The same text twice is converted twice.
     EXPECT_EQ(RunTool(dir, {"-o", "out", "x/a.txt", "./x/../x/a.txt"}).Exit, 0);

@@ -159,13 +159,16 @@ TEST_F(BatchRun, PageNeverCreatedOverTheTextItself)
     EXPECT_EQ(Listing(), (std::set<std::string>{"page.htm", "t.txt", "t.htm", "h.txt", "h.htm"}));
 }
 
+// Two texts with one page: the run is refused as it starts, so that no page
+// of the list is written, not even those of the texts before.
 TEST_F(BatchRun, TwoTextsNeverShareOnePage)
 {
+    WriteFile(P("b.txt"), kText);
     WriteFile(P("a.txt"), kText);
     WriteFile(P("a.doc"), "other\n");
-    EXPECT_EQ(Run({P("a.txt"), P("a.doc")}),
+    EXPECT_EQ(Run({P("b.txt"), P("a.txt"), P("b.txt"), P("a.doc")}),
               std::vector<Report>{Error("不能新建文件!", P("a.htm"))});
-    EXPECT_EQ(ReadFile(P("a.htm")), kPage);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"a.txt", "a.doc", "b.txt"}));
 }
 
 TEST_F(BatchRun, PageNeverReplacesATextOfTheList)
