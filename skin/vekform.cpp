@@ -4,15 +4,12 @@
 #include "dialogservices.h"
 #include "vekaccessibleevent.h"
 #include "vekformmenubar.h"
-#include "vekformshortcuts.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 #include "vekskintexts.h"
 
 #include <QFrame>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,20 +63,6 @@ Qt::CursorShape ZoneCursor(int zone)
     default:
         return Qt::ArrowCursor;
     }
-}
-
-QAction *FindShortCut(const QList<QAction *> &actions, const QKeySequence &key)
-{
-    for (QAction *action : actions) {
-        if (!action->isEnabled())
-            continue;
-        if (action->shortcuts().contains(key))
-            return action;
-        if (action->menu())
-            if (QAction *found = FindShortCut(action->menu()->actions(), key))
-                return found;
-    }
-    return nullptr;
 }
 
 // Left, bottom and right strips, and a line along the top that the title
@@ -157,8 +140,6 @@ void TvekForm::TakeOverHost(QWidget *host)
     host->setMouseTracking(true);
     host->installEventFilter(this);
     FDrag.SetWindow(host);
-    TvekFormShortCuts::Register(this, host,
-                                [this](const QKeyEvent *key) { return IsShortCut(key); });
     Align();
     if (visible)
         host->show();
@@ -166,7 +147,6 @@ void TvekForm::TakeOverHost(QWidget *host)
 
 TvekForm::~TvekForm()
 {
-    TvekFormShortCuts::Unregister(this);
     if (FHost) {
         FHost->removeEventFilter(this);
         FHost->update();
@@ -272,10 +252,8 @@ void TvekForm::SetFormPanel(QWidget *value)
 // menu bar goes in any case.
 void TvekForm::SetMenu(QMenuBar *value)
 {
-    if (FMenu) {
+    if (FMenu)
         disconnect(FMenu, nullptr, this, nullptr);
-        FMenu->removeEventFilter(this);
-    }
     FMenu = value;
     if (!value) {
         delete FMenuBar;
@@ -284,15 +262,14 @@ void TvekForm::SetMenu(QMenuBar *value)
         return;
     }
     connect(value, &QObject::destroyed, this, [this] { SetMenu(nullptr); });
-    value->installEventFilter(this); // items added, removed or renamed
-    DetachHostMenu();
     if (!FMenuBar) {
         FMenuBar = new TvekFormMenuBar(this);
         UpdateMenuBarLook();
         FMenuBar->show();
         FTitleBar->move(0, 0);
     }
-    RebuildMenuBar();
+    FMenuBar->SetMenu(value);
+    LayoutChildren();
 }
 
 QWidget *TvekForm::MenuBarWidget() const
@@ -300,25 +277,10 @@ QWidget *TvekForm::MenuBarWidget() const
     return FMenuBar;
 }
 
-void TvekForm::RebuildMenuBar()
-{
-    if (!FMenuBar)
-        return;
-    FMenuBar->SetMenu(FMenu);
-    LayoutChildren();
-}
-
 void TvekForm::UpdateMenuBarLook()
 {
     if (FMenuBar)
         FMenuBar->SetLook(FUIStyle, FMenuBarColor);
-}
-
-// The host never shows a menu bar of its own: the frame shows the menu.
-void TvekForm::DetachHostMenu()
-{
-    if (FMenu && FHost && FMenu->window() == FHost)
-        FMenu->hide();
 }
 
 void TvekForm::SetMenuBarColor(TColor value)
@@ -481,30 +443,11 @@ int TvekForm::HitTest(const QPoint &pos, int defaultResult) const
     return defaultResult;
 }
 
-bool TvekForm::IsShortCut(const QKeyEvent *event)
-{
-    if (!FMenu || event->key() == Qt::Key_unknown)
-        return false;
-    const QKeySequence key(event->keyCombination());
-    QAction *action = FindShortCut(FMenu->actions(), key);
-    if (!action)
-        return false;
-    action->trigger();
-    return true;
-}
-
 bool TvekForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FTitleBar) {
         if (event->type() == QEvent::Resize)
             LayoutChildren();
-        return false;
-    }
-    if (watched == FMenu) {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::ActionAdded || type == QEvent::ActionRemoved ||
-            type == QEvent::ActionChanged)
-            RebuildMenuBar();
         return false;
     }
     if (watched != FHost)
@@ -523,7 +466,6 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
         FTitleBar->SetActive(false);
         return false;
     case QEvent::Show:
-        DetachHostMenu();
         // The native window is new: its corners are cut again.
         FTitleBar->OnFormReSize();
         return false;

@@ -13,7 +13,6 @@
 
 #include <stdexcept>
 
-class QKeyEvent;
 class TvekFormMenuBar;
 
 // Raised when a window is given a second skinned frame.
@@ -119,8 +118,6 @@ public:
     void Align();
     // The resize zone of a point in host coordinates, or defaultResult.
     int HitTest(const QPoint &pos, int defaultResult = vekHTClient) const;
-    // Runs the menu item whose short cut the key is; true when there was one.
-    bool IsShortCut(const QKeyEvent *event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -137,8 +134,6 @@ private:
     void EmulateMaximise();
     bool HostMouseEvent(QEvent *event);
     void UpdateCursor(const QPoint &pos);
-    void RebuildMenuBar();
-    void DetachHostMenu();
     void UpdateMenuBarLook();
 
     QPointer<QWidget> FHost;
