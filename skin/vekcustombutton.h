@@ -130,10 +130,6 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
-    // A plain character is the window's accelerator for it, as Alt with the
-    // character is: it runs the enabled mnemonic short cut of a window that
-    // carries it. True when one ran.
-    static bool DispatchDialogChar(QWidget *window, QChar ch);
     // Enter with Default or Escape with Cancel, no Shift, Ctrl or Alt held,
     // on a button that could take the focus: clicks; true when it did.
     bool DialogKey(int key, Qt::KeyboardModifiers shift) override;
@@ -154,8 +150,9 @@ protected:
     virtual QImage PaintButtonDisabled();
     virtual void SetButtonPic(TvekUIStyle style) = 0;
     virtual void ActionChange();
-    // The accelerator: takes the focus and clicks; true when handled.
-    virtual bool DialogChar(QChar ch);
+    // The accelerator (Alt with it, or the character typed on a focused
+    // button of the form): takes the focus and clicks; true when handled.
+    bool DialogChar(QChar ch) override;
     // The caption's extent on the canvas in the control's font.
     virtual QSize TextExtent(const QString &text) const;
 
@@ -202,7 +199,8 @@ private:
     void FreeTimer();
     void OnTimer();
     void UpdateAccelerator();
-    // Tells the form whether this is its default or cancel button.
+    // Tells the form whether this is its default or cancel button, and
+    // which character is its mnemonic.
     void UpdateFormButtons();
 
     bool FAutoSize = false;
