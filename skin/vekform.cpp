@@ -11,59 +11,11 @@
 
 #include <QFrame>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
-
-// How deep the resize zones reach into the host, whatever the border width.
-constexpr int vekSizeZone = 5;
-
-Qt::Edges ZoneEdges(int zone)
-{
-    switch (zone) {
-    case vekHTLeft:
-        return Qt::LeftEdge;
-    case vekHTRight:
-        return Qt::RightEdge;
-    case vekHTTop:
-        return Qt::TopEdge;
-    case vekHTBottom:
-        return Qt::BottomEdge;
-    case vekHTTopLeft:
-        return Qt::TopEdge | Qt::LeftEdge;
-    case vekHTTopRight:
-        return Qt::TopEdge | Qt::RightEdge;
-    case vekHTBottomLeft:
-        return Qt::BottomEdge | Qt::LeftEdge;
-    case vekHTBottomRight:
-        return Qt::BottomEdge | Qt::RightEdge;
-    default:
-        return {};
-    }
-}
-
-Qt::CursorShape ZoneCursor(int zone)
-{
-    switch (zone) {
-    case vekHTLeft:
-    case vekHTRight:
-        return Qt::SizeHorCursor;
-    case vekHTTop:
-    case vekHTBottom:
-        return Qt::SizeVerCursor;
-    case vekHTTopLeft:
-    case vekHTBottomRight:
-        return Qt::SizeFDiagCursor;
-    case vekHTTopRight:
-    case vekHTBottomLeft:
-        return Qt::SizeBDiagCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
 
 // Left, bottom and right strips, and a line along the top that the title
 // bar covers while it is visible.
@@ -137,9 +89,9 @@ void TvekForm::TakeOverHost(QWidget *host)
     host->setWindowFlags(host->windowFlags() | Qt::FramelessWindowHint);
     if (auto *form = qobject_cast<TForm *>(host))
         form->SetBorderStyle(TFormBorderStyle::bsNone);
-    host->setMouseTracking(true);
     host->installEventFilter(this);
-    FDrag.SetWindow(host);
+    FResizeHandler =
+        new TvekFormResizeHandler(host, FCreationBorderStyle == TFormBorderStyle::bsSizeable, this);
     Align();
     if (visible)
         host->show();
@@ -358,8 +310,8 @@ void TvekForm::resizeEvent(QResizeEvent *event)
 void TvekForm::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    if (FHost && !FDrag.Resizing())
-        FHost->unsetCursor();
+    if (FResizeHandler)
+        FResizeHandler->PointerLeftBorder();
 }
 
 // MacOS and Protein tile their background pattern; the other styles fill
@@ -413,34 +365,11 @@ void TvekForm::EmulateMaximise()
     }
 }
 
-// The zones reach 5 pixels in whatever the border width; the host only sees
-// the pointer on its uncovered border, so in practice the border and the
-// 5 pixels nearest each corner resize.
+// The host only sees the pointer on its uncovered border, so in practice the
+// border and the 5 pixels nearest each corner resize.
 int TvekForm::HitTest(const QPoint &pos, int defaultResult) const
 {
-    if (!FHost || FHost->isMaximized() || FCreationBorderStyle != TFormBorderStyle::bsSizeable)
-        return defaultResult;
-    const int x = pos.x(), y = pos.y();
-    const int cw = FHost->width(), ch = FHost->height();
-    const bool left = x < vekSizeZone, top = y < vekSizeZone;
-    const bool right = x > cw - vekSizeZone, bottom = y > ch - vekSizeZone;
-    if (left && top)
-        return vekHTTopLeft;
-    if (right && top)
-        return vekHTTopRight;
-    if (right && bottom)
-        return vekHTBottomRight;
-    if (left && bottom)
-        return vekHTBottomLeft;
-    if (left)
-        return vekHTLeft;
-    if (top)
-        return vekHTTop;
-    if (right)
-        return vekHTRight;
-    if (bottom)
-        return vekHTBottom;
-    return defaultResult;
+    return FResizeHandler ? FResizeHandler->HitTest(pos, defaultResult) : defaultResult;
 }
 
 bool TvekForm::eventFilter(QObject *watched, QEvent *event)
@@ -473,52 +402,7 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
         if (FHost->windowTitle() != FTitleBar->Caption())
             FTitleBar->SetCaption(FHost->windowTitle());
         return false;
-    case QEvent::Leave:
-        if (!FDrag.Resizing())
-            FHost->unsetCursor();
-        return false;
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        return HostMouseEvent(event);
     default:
         return false;
     }
-}
-
-// The host receives the pointer only on its uncovered border: there it
-// shows the resize cursors and starts the sizing.
-bool TvekForm::HostMouseEvent(QEvent *event)
-{
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint pos = mouse->position().toPoint();
-    const QPoint global = mouse->globalPosition().toPoint();
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        if (FDrag.Follow(global))
-            return true;
-        UpdateCursor(pos);
-        return false;
-    case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        return FDrag.BeginResize(ZoneEdges(HitTest(pos)), global);
-    case QEvent::MouseButtonRelease:
-        if (!FDrag.Active() || mouse->button() != Qt::LeftButton)
-            return false;
-        FDrag.End();
-        UpdateCursor(pos);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TvekForm::UpdateCursor(const QPoint &pos)
-{
-    const int zone = HitTest(pos);
-    if (ZoneEdges(zone))
-        FHost->setCursor(ZoneCursor(zone));
-    else
-        FHost->unsetCursor();
 }
