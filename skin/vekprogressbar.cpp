@@ -1,76 +1,15 @@
 #include "vekprogressbar.h"
 
+#include "vekaccessibleevent.h"
 #include "vekpublic.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-// The progress bar as assistive tools see it: role progress bar, its value
-// and range, its percentage as the value text; read-only.
-class TvekProgressBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit TvekProgressBarAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::ProgressBar)
-    {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(Bar()->Percent()) + QLatin1Char('%');
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
-    QVariant currentValue() const override { return Bar()->Position(); }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return Bar()->Max(); }
-    QVariant minimumValue() const override { return Bar()->Min(); }
-    QVariant minimumStepSize() const override { return 0; }
-
-private:
-    TvekProgressBar *Bar() const { return static_cast<TvekProgressBar *>(widget()); }
-};
-
-QAccessibleInterface *ProgressBarAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TvekProgressBar") && object && object->isWidgetType())
-        return new TvekProgressBarAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-void InstallAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&ProgressBarAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-} // namespace
-
 TvekProgressBar::TvekProgressBar(QWidget *owner) : QWidget(owner)
 {
-    InstallAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(150, 16);
@@ -104,8 +43,7 @@ void TvekProgressBar::SetPosition(int value)
         return;
     FPosition = value;
     UpdateLayout();
-    QAccessibleValueChangeEvent event(this, FPosition);
-    QAccessible::updateAccessibility(&event);
+    VekNotifyValueChanged(this, FPosition);
 }
 
 void TvekProgressBar::SetOrientation(TvekProgressBarOrientation value)
