@@ -196,30 +196,21 @@ void TvekCustomButton::SetFontColor(TColor value)
     setPalette(pal);
 }
 
-// With ParentColor the colour is the parent's own Color, or the background
-// it paints when it has none.
 TColor TvekCustomButton::Color() const
 {
-    const QWidget *parent = parentWidget();
-    if (!FParentColor || !parent)
-        return FColor;
-    return ParentBackgroundColor(parent);
+    return FBackground.Color(this);
 }
 
 void TvekCustomButton::SetColor(TColor value)
 {
-    if (FColor == value && !FParentColor)
-        return;
-    FColor = value;
-    FParentColor = false;
-    Invalidate();
+    if (FBackground.SetColor(value))
+        Invalidate();
 }
 
 void TvekCustomButton::SetParentColor(bool value)
 {
-    if (!vekAssign(FParentColor, value))
-        return;
-    Invalidate();
+    if (FBackground.SetParentColor(value))
+        Invalidate();
 }
 
 void TvekCustomButton::SetAction(QAction *value)

@@ -2,6 +2,7 @@
 
 #include "tcolor.h"
 #include "tform.h"
+#include "vekparentcolor.h"
 #include "veksetter.h"
 #include "vekthemes.h"
 
@@ -94,7 +95,7 @@ public:
     // The background colour; follows the parent while ParentColor is set.
     TColor Color() const;
     void SetColor(TColor value);
-    bool ParentColor() const { return FParentColor; }
+    bool ParentColor() const { return FBackground.ParentColor(); }
     void SetParentColor(bool value);
     QAction *Action() const { return FAction; }
     void SetAction(QAction *value);
@@ -212,8 +213,7 @@ private:
     bool FPicTransparent = false;
     int FMouseContinuouslyDownInterval = 100;
     std::uint32_t FResHandle = vekMainInstance;
-    TColor FColor = clBtnFace;
-    bool FParentColor = true;
+    TvekParentColor FBackground;
     QPointer<QAction> FAction;
     // Whether the pointer counts as over the control (enter seen, leave not yet).
     bool FPointerInside = false;

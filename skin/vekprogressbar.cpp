@@ -2,6 +2,7 @@
 
 #include "vekaccessibleevent.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
 #include <QPainter>
 
@@ -18,9 +19,8 @@ TvekProgressBar::TvekProgressBar(QWidget *owner) : QWidget(owner)
 
 void TvekProgressBar::SetMin(int value)
 {
-    if (FMin == value)
+    if (!vekAssign(FMin, value))
         return;
-    FMin = value;
     FMax = std::max(FMax, FMin);
     SetPosition(FPosition);
     UpdateLayout();
@@ -28,9 +28,8 @@ void TvekProgressBar::SetMin(int value)
 
 void TvekProgressBar::SetMax(int value)
 {
-    if (FMax == value)
+    if (!vekAssign(FMax, value))
         return;
-    FMax = value;
     FMin = std::min(FMin, FMax);
     SetPosition(FPosition);
     UpdateLayout();
@@ -39,18 +38,16 @@ void TvekProgressBar::SetMax(int value)
 void TvekProgressBar::SetPosition(int value)
 {
     value = std::clamp(value, FMin, FMax);
-    if (FPosition == value)
+    if (!vekAssign(FPosition, value))
         return;
-    FPosition = value;
     UpdateLayout();
     VekNotifyValueChanged(this, FPosition);
 }
 
 void TvekProgressBar::SetOrientation(TvekProgressBarOrientation value)
 {
-    if (FOrientation == value)
+    if (!vekAssign(FOrientation, value))
         return;
-    FOrientation = value;
     LoadPictures();
     UpdateLayout();
 }
@@ -64,17 +61,15 @@ void TvekProgressBar::SetUIStyle(TvekUIStyle value)
 
 void TvekProgressBar::SetColor(TColor value)
 {
-    if (FColor == value)
+    if (!vekAssign(FColor, value))
         return;
-    FColor = value;
     update();
 }
 
 void TvekProgressBar::SetBorderColor(TColor value)
 {
-    if (FBorderColor == value)
+    if (!vekAssign(FBorderColor, value))
         return;
-    FBorderColor = value;
     update();
 }
 

@@ -7,6 +7,7 @@
 #include "vekimagepanel.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,9 +69,8 @@ void TvekTrackBar::SetPosition(int value)
 
 void TvekTrackBar::SetOrientation(TvekProgressBarOrientation value)
 {
-    if (FOrientation == value)
+    if (!vekAssign(FOrientation, value))
         return;
-    FOrientation = value;
     LoadPictures();
     update();
 }
