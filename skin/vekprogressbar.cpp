@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 
-TvekProgressBar::TvekProgressBar(QWidget *owner) : QWidget(owner)
+TvekProgressBar::TvekProgressBar(QWidget *owner) : TvekRangeControl(owner, TBounds::Ordered)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,31 +17,19 @@ TvekProgressBar::TvekProgressBar(QWidget *owner) : QWidget(owner)
     SetUIStyle(GetVEKFormStyle(owner));
 }
 
-void TvekProgressBar::SetMin(int value)
+// Max stays at or above Min; the position follows into the new range.
+void TvekProgressBar::BoundsChanged()
 {
-    if (!vekAssign(FMin, value))
-        return;
-    FMax = std::max(FMax, FMin);
-    SetPosition(FPosition);
+    SetPosition(Position());
     UpdateLayout();
 }
 
-void TvekProgressBar::SetMax(int value)
+void TvekProgressBar::PositionSet(bool changed)
 {
-    if (!vekAssign(FMax, value))
-        return;
-    FMin = std::min(FMin, FMax);
-    SetPosition(FPosition);
-    UpdateLayout();
-}
-
-void TvekProgressBar::SetPosition(int value)
-{
-    value = std::clamp(value, FMin, FMax);
-    if (!vekAssign(FPosition, value))
+    if (!changed)
         return;
     UpdateLayout();
-    VekNotifyValueChanged(this, FPosition);
+    VekNotifyValueChanged(this, Position());
 }
 
 void TvekProgressBar::SetOrientation(TvekProgressBarOrientation value)
@@ -92,9 +80,10 @@ void TvekProgressBar::LoadPictures()
 
 int TvekProgressBar::Percent() const
 {
-    if (FMax == FMin)
+    if (Max() == Min())
         return 0;
-    return static_cast<int>((std::int64_t(FPosition) - FMin) * 100 / (std::int64_t(FMax) - FMin));
+    return static_cast<int>((std::int64_t(Position()) - Min()) * 100 /
+                            (std::int64_t(Max()) - Min()));
 }
 
 void TvekProgressBar::resizeEvent(QResizeEvent *event)
@@ -110,7 +99,8 @@ void TvekProgressBar::UpdateLayout()
     const bool vertical = FOrientation == vekVertical;
     const std::int64_t room = vertical ? inside.height() : inside.width();
     const std::int64_t length =
-        FMax == FMin ? 0 : (std::int64_t(FPosition) - FMin) * room / (std::int64_t(FMax) - FMin);
+        Max() == Min() ? 0
+                       : (std::int64_t(Position()) - Min()) * room / (std::int64_t(Max()) - Min());
     QRect done = inside;
     if (vertical)
         done.setTop(inside.bottom() + 1 - static_cast<int>(length));
