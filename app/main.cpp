@@ -206,7 +206,6 @@ int main(int argc, char **argv)
             // this one is then never shown.
             if (singleWindow.HandOver(files))
                 return EXIT_SUCCESS;
-            Form1 = &form1;
             form1.vekListBox1->addItems(files);
             TTextSizeDialogOnDemand textSizeDialog;
             form1.SetTextSizeDialog(&textSizeDialog);
@@ -218,9 +217,7 @@ int main(int argc, char **argv)
             form1.Show();
             application->exec();
             singleWindow.SetOpenHandler([](const QStringList &) {});
-            Form1 = nullptr;
         } catch (const std::exception &e) {
-            Form1 = nullptr;
             ShowEscapedException(e);
         }
     } catch (const std::exception &e) {

@@ -5,12 +5,11 @@
 #include "apptexts.h"
 #include "batchrun.h"
 #include "convertrun.h"
-#include "desktophandlers.h"
 #include "dialogservices.h"
 #include "filedrop.h"
+#include "helpfiles.h"
 #include "listboxitems.h"
 #include "messagedialogsink.h"
-#include "qttranslations.h"
 #include "textsizesettings.h"
 #include "tlabel.h"
 #include "vekbutton.h"
@@ -20,15 +19,9 @@
 #include "vekurllabel.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QShortcut>
 #include <QStringList>
-
-#include <utility>
-
-TForm1 *Form1 = nullptr;
 
 using namespace appText;
 
@@ -38,32 +31,6 @@ const QString kCaption = QStringLiteral("Quorvel Marlune v1.10");
 // The texts of the tables are marked for lupdate and translated as the
 // controls are made.
 const char *const kMultiSelectHint = QT_TRANSLATE_NOOP("TForm1", "按住Ctrl即可多选");
-
-// The MIME types a CHM help file goes by, and that of the HTML help pages.
-const QStringList kChmTypes = {QStringLiteral("application/vnd.ms-htmlhelp"),
-                               QStringLiteral("application/x-chm")};
-const QStringList kHtmlTypes = {QStringLiteral("text/html")};
-
-// Whether the desktop has an application for these types; when it cannot be
-// asked, opening is tried.
-bool DesktopOpens(const QStringList &mimeTypes, bool whenUnknown)
-{
-    const std::optional<QString> handler = DefaultDesktopHandler(mimeTypes);
-    return handler ? !handler->isEmpty() : whenUnknown;
-}
-
-// The path of a help file beside the executable or, once installed, in the
-// program's data folder; the first when neither exists.
-QString ProgramDataFile(const QString &name)
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath(name);
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed =
-        programFolder.filePath(QStringLiteral("../share/quorvel-marlune/") + name);
-    return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
-}
 
 const QString kHomePage = QStringLiteral("https://quorvel-marlune.example.org/");
 
@@ -337,11 +304,8 @@ void TForm1::vekButton2Click(QObject *)
     TListBoxItems items(*vekListBox1);
     TMessageDialogSink sink(*vekMessageDialog1);
     TConvertRun run(this, sink);
-    FRun = &run;
-    run.Run(items, ReadOptions());
-    FRun = nullptr;
-    vekListBox1->addItems(std::exchange(FOpenedDuringRun, {}));
-    if (FCloseAfterRun)
+    vekListBox1->addItems(FRunSession.Run(run, items, ReadOptions()));
+    if (FRunSession.CloseAfterRun())
         Close();
 }
 
@@ -349,9 +313,7 @@ void TForm1::vekButton2Click(QObject *)
 // the run lasts: what is opened meanwhile joins it afterwards.
 void TForm1::OpenFiles(const QStringList &texts)
 {
-    if (FRun)
-        FOpenedDuringRun << texts;
-    else
+    if (!FRunSession.KeepForAfterRun(texts))
         vekListBox1->addItems(texts);
     RaiseWindow();
 }
@@ -366,9 +328,7 @@ void TForm1::RaiseWindow()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (FRun && FRun->Running()) {
-        FCloseAfterRun = true;
-        FRun->Cancel(true);
+    if (FRunSession.PutOffClose()) {
         event->ignore();
         return;
     }
@@ -401,36 +361,6 @@ void TForm1::vekCheckBox2Click(QObject *)
           static_cast<QWidget *>(vekButton4), static_cast<QWidget *>(vekButton5),
           static_cast<QWidget *>(vekButton9)})
         control->setEnabled(!noMarkup);
-}
-
-// The help in the windows' language: the English guide is a page of the
-// same help, and help-en.chm is the help opening on it.
-QString TForm1::HelpFilePath()
-{
-    return ProgramDataFile(InstalledUiLanguage() == TUiLanguage::English
-                               ? QStringLiteral("help-en.chm")
-                               : QStringLiteral("help.chm"));
-}
-
-QString TForm1::HelpPagePath()
-{
-    return ProgramDataFile(InstalledUiLanguage() == TUiLanguage::English
-                               ? QStringLiteral("help/english.htm")
-                               : QStringLiteral("help/index.htm"));
-}
-
-// What the help button hands to the desktop: "help.chm" where the desktop has
-// a CHM viewer, otherwise the HTML pages for the browser; nothing when neither
-// can be opened.
-QString TForm1::HelpToOpen()
-{
-    const QString chm = HelpFilePath();
-    if (QFileInfo::exists(chm) && DesktopOpens(kChmTypes, false))
-        return chm;
-    const QString page = HelpPagePath();
-    if (QFileInfo::exists(page) && DesktopOpens(kHtmlTypes, true))
-        return page;
-    return QString();
 }
 
 // When nothing opens the help, the plain box says where its pages are.

@@ -1,6 +1,5 @@
 #include "vektitlebarbutton.h"
 
-#include "tform.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 #include "vekskintexts.h"
@@ -166,44 +165,25 @@ void TvekTitleBarButton::Assign(const TvekTitleBarButton &source)
     SetControlBoxMenu(source.FControlBoxMenu);
 }
 
-// A maximised frameless window must not cover the desktop's panels, so the
-// window is limited to the work area before any action.
+// The bar's window first keeps to the work area, whatever the button.
 void TvekTitleBarButton::DoClick()
 {
     TvekTitleBar *bar = TitleBar();
-    QWidget *window = bar ? bar->HostWindow() : nullptr;
-    if (!window)
+    if (!bar || !bar->HostWindow())
         return;
-    const QRect workArea = GetWorkAreaRect();
-    if (workArea.isValid())
-        window->setMaximumSize(workArea.size());
+    bar->LimitToWorkArea();
     switch (FButtonType) {
     case TvekTitleBarBtnType::vekMax:
-        if (window->isMaximized()) {
-            window->showNormal();
-            if (bar->FNormalGeometry.isValid())
-                window->setGeometry(bar->FNormalGeometry);
-        } else {
-            bar->FNormalGeometry = window->geometry();
-            // Without a window manager nothing else fills the work area. The
-            // geometry goes first: setting it clears the maximised state.
-            if (bar->InSkinnedForm() && workArea.isValid())
-                window->setGeometry(workArea);
-            window->showMaximized();
-        }
+        bar->ToggleMaximised();
         if (FUIStyle == TvekUIStyle::WinXP)
             LoadPictures();
-        bar->OnFormReSize();
         Changed();
         break;
     case TvekTitleBarBtnType::vekMin:
-        window->showMinimized();
+        bar->Minimise();
         break;
     case TvekTitleBarBtnType::vekClose:
-        if (auto *form = qobject_cast<TForm *>(window))
-            form->Close();
-        else
-            window->close();
+        bar->CloseWindow();
         break;
     case TvekTitleBarBtnType::vekControlBox:
         if (FControlBoxMenu)

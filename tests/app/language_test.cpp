@@ -7,6 +7,7 @@
 #include "modalloop.h"
 
 #include "frmprogress.h"
+#include "helpfiles.h"
 #include "qttranslations.h"
 #include "tlabel.h"
 #include "vekbutton.h"
@@ -218,9 +219,9 @@ void ExpectCaptionsFit(QWidget *window)
 // The help opens on the guide in the same language.
 TEST_F(LanguageTest, HelpIsTheGuideInTheLanguage)
 {
-    EXPECT_TRUE(TForm1::HelpPagePath().endsWith(English() ? QStringLiteral("/help/english.htm")
+    EXPECT_TRUE(HelpPagePath().endsWith(English() ? QStringLiteral("/help/english.htm")
                                                           : QStringLiteral("/help/index.htm")));
-    EXPECT_TRUE(TForm1::HelpFilePath().endsWith(English() ? QStringLiteral("/help-en.chm")
+    EXPECT_TRUE(HelpFilePath().endsWith(English() ? QStringLiteral("/help-en.chm")
                                                           : QStringLiteral("/help.chm")));
 }
 

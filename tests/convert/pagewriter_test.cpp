@@ -22,6 +22,16 @@ const Golden kGoldens[] = {
             "<body bgcolor=#FFFFFF text=#000000>", "",
             "<center><h2><font color=#000000>Hello&nbsp;World</font></h2>", "</center>",
             "<font size=4>", "Line&nbsp;2<br>", "</font>", "", "</body>", "</html>"})},
+    // A fresh start's options on a text with a blank line in front, an
+    // indent and markup characters: nothing stripped (the body begins again
+    // with the heading's line) and nothing escaped.
+    {"FreshStartStripsAndEscapesNothing", "\r\nHello World\r\n\tA <b> & c\r\n",
+     [](ConversionOptions &) {},
+     Lines({"<html>", "<head>", "<title>", "Hello&nbsp;World</title>", "</head>",
+            "<body bgcolor=#FFFFFF text=#000000>", "",
+            "<center><h2><font color=#000000>Hello&nbsp;World</font></h2>", "</center>",
+            "<font size=4>", "Hello&nbsp;World<br>&nbsp;&nbsp;&nbsp;&nbsp;A&nbsp;<b>&nbsp;&&nbsp;c<br>",
+            "</font>", "", "</body>", "</html>"})},
     {"FixedTitle", kExample, [](ConversionOptions &o) { o.TitleFromFirstLine = false; },
      Lines({"<html>", "<head>", "<title>", "htm文档", "</title>", "</head>",
             "<body bgcolor=#FFFFFF text=#000000>", "",

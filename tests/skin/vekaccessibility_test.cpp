@@ -10,6 +10,7 @@
 #include "vekdlg.h"
 #include "vekform.h"
 #include "veklistbox.h"
+#include "vekprogressbar.h"
 #include "vekscrollbar.h"
 #include "vektitlebar.h"
 #include "vektrackbar.h"
@@ -779,6 +780,21 @@ TEST_F(AccessibleEvents, ValueChangesOfScrollBarAndTrackBar)
             EXPECT_EQ(e.value.toInt(), e.object == scroll ? 7 : 9);
         }
     }
+}
+
+TEST_F(AccessibleEvents, ProgressBarValueChangesOncePerNewPosition)
+{
+    TForm host;
+    auto *bar = new TvekProgressBar(&host);
+    events.clear();
+    bar->SetPosition(30);
+    bar->SetPosition(30);
+    bar->SetPosition(500); // held at Max
+    std::vector<int> values;
+    for (const SeenEvent &e : events)
+        if (e.object == bar && e.type == QAccessible::ValueChanged)
+            values.push_back(e.value.toInt());
+    EXPECT_EQ(values, (std::vector<int>{30, 100}));
 }
 
 TEST_F(AccessibleEvents, FocusMovesBetweenSkinnedControls)
