@@ -14,6 +14,8 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shape0-dev libfontconfig-dev qt6-translations-l10n qt6-wayland
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fp-utils xdg-utils
+  # txt2htm finds the encoding of a text with uchardet, and ICU where uchardet takes Big5 for GB
+  libuchardet-dev libicu-dev
 )
 # To test it, measure it and check the package.
 TEST_PACKAGES=(

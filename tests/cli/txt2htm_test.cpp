@@ -264,8 +264,9 @@ TEST(Txt2htm, CharsetAndEscape)
               "<font size=4>\r\n\r\n</font>\r\n\r\n</body>\r\n</html>\r\n");
 }
 
-// An HTML5 page from the command line, written by hand; -v counts the bytes
-// that were invalid, per text, on standard error, apart from the list.
+// An HTML5 page from the command line, written by hand; -v names the
+// encoding of each text and counts the bytes that were invalid, on standard
+// error, apart from the list.
 TEST(Txt2htm, Html5PagesWithLanguageAndSourceCharset)
 {
     TempDir dir;
@@ -275,7 +276,8 @@ TEST(Txt2htm, Html5PagesWithLanguageAndSourceCharset)
                                     "--no-heading", "a.txt", "b.txt"});
     EXPECT_EQ(v.Exit, 0) << v.Err;
     EXPECT_EQ(v.Out, "a.htm\nb.htm\n");
-    EXPECT_EQ(v.Err, "txt2htm: a.txt: 1 invalid byte replaced by U+FFFD\n");
+    EXPECT_EQ(v.Err, "txt2htm: a.txt: 按 big5 读取，1 个无效字节替换为 U+FFFD\n"
+                     "txt2htm: b.txt: 按 utf-8 读取\n");
     EXPECT_EQ(ReadFile(dir.Path("a.htm")),
               "<!DOCTYPE html>\r\n<html lang=\"zh-Hant-TW\">\r\n<head>\r\n"
               "<meta charset=\"utf-8\">\r\n"

@@ -1,0 +1,361 @@
+#include "encodingdetector.h"
+
+#include "textreader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <uchardet.h>
+#include <unicode/ucsdet.h>
+
+namespace {
+
+// Fewer bytes outside ASCII than this in the sample is thin evidence for a
+// legacy encoding: the page says it guessed.
+constexpr std::uint64_t kThinEvidence = 24;
+
+// The legacy encodings a text is read in, by the names the detectors give:
+// each as the superset that browsers decode it as, with the label they know.
+struct Legacy
+{
+    const char *Detected;
+    const char *IconvName; // empty: the built-in GB18030 decoder
+    const char *Label;
+};
+
+constexpr Legacy kLegacy[] = {
+    {"GB18030", "", "gb18030"},
+    {"GB2312", "", "gb18030"},
+    {"GBK", "", "gb18030"},
+    {"BIG5", "BIG5-HKSCS", "big5"},
+    {"BIG5-HKSCS", "BIG5-HKSCS", "big5"},
+    {"SHIFT_JIS", "CP932", "shift_jis"},
+    {"EUC-JP", "EUC-JP", "euc-jp"},
+    {"EUC-KR", "CP949", "euc-kr"},
+    {"UHC", "CP949", "euc-kr"},
+    {"KOI8-R", "KOI8-R", "koi8-r"},
+    {"KOI8-U", "KOI8-U", "koi8-u"},
+    {"WINDOWS-1250", "CP1250", "windows-1250"},
+    {"WINDOWS-1251", "CP1251", "windows-1251"},
+    {"WINDOWS-1252", "CP1252", "windows-1252"},
+    {"ISO-8859-1", "CP1252", "windows-1252"},
+    {"WINDOWS-1254", "CP1254", "windows-1254"},
+    {"ISO-8859-9", "CP1254", "windows-1254"},
+    {"ISO-8859-2", "ISO-8859-2", "iso-8859-2"},
+    {"ISO-8859-15", "ISO-8859-15", "iso-8859-15"},
+};
+
+// Tried in turn when the detector's choice does not fit the text: the
+// program's own default first.
+constexpr const char *kFallbacks[] = {"GB18030", "BIG5", "WINDOWS-1252"};
+
+std::string Upper(std::string name)
+{
+    for (char &c : name)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
+const Legacy *FindLegacy(const std::string &detected)
+{
+    const std::string name = Upper(detected);
+    for (const Legacy &legacy : kLegacy)
+        if (name == legacy.Detected)
+            return &legacy;
+    return nullptr;
+}
+
+TextEncoding FromLegacy(const Legacy &legacy)
+{
+    TextEncoding encoding;
+    encoding.Encoding = *legacy.IconvName ? SourceEncoding::Named : SourceEncoding::Gb18030;
+    encoding.IconvName = legacy.IconvName;
+    encoding.Label = legacy.Label;
+    return encoding;
+}
+
+// What a decoder made of the bytes: its invalid sequences, and its
+// characters of more than one byte.
+struct Decoding
+{
+    std::uint64_t Invalid = 0;
+    std::uint64_t Wide = 0;
+};
+
+// Decodes [begin, end) a slice at a time; a character cut off by the end
+// counts as invalid only where the text ends there.
+Decoding Decode(const TextEncoding &encoding, const char *begin, const char *end, bool whole)
+{
+    constexpr std::size_t kSlice = 4096;
+    TextDecoder decoder(encoding.Encoding, encoding.IconvName);
+    auto out = std::make_unique<char[]>(kSlice * TextDecoder::kMaxGrowth + TextDecoder::kSlack);
+    Decoding result;
+    const auto countWide = [&result](const char *from, const char *to) {
+        for (const char *p = from; p < to; ++p)
+            result.Wide += static_cast<unsigned char>(*p) >= 0xC0;
+    };
+    for (const char *in = begin; in < end && !decoder.Ended();) {
+        const char *stop = in + std::min<std::size_t>(end - in, kSlice);
+        countWide(out.get(), decoder.Decode(in, stop, out.get()));
+    }
+    if (whole)
+        countWide(out.get(), decoder.Finish(out.get()));
+    result.Invalid = decoder.InvalidSequences();
+    // Each U+FFFD counted as a wide character is none.
+    result.Wide -= std::min(result.Wide, result.Invalid);
+    return result;
+}
+
+bool DecodesCleanly(const TextEncoding &encoding, const std::string &sample, bool whole)
+{
+    return Decode(encoding, sample.data(), sample.data() + sample.size(), whole).Invalid == 0;
+}
+
+std::uint64_t BytesOutsideAscii(const std::string &sample)
+{
+    return std::count_if(sample.begin(), sample.end(),
+                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// uchardet's choice; empty if it has none.
+std::string Uchardet(const std::string &sample)
+{
+    const uchardet_t detector = uchardet_new();
+    if (!detector)
+        return {};
+    std::string name;
+    if (uchardet_handle_data(detector, sample.data(), sample.size()) == 0) {
+        uchardet_data_end(detector);
+        name = uchardet_get_charset(detector);
+    }
+    uchardet_delete(detector);
+    return name;
+}
+
+// Whether ICU is sure the text is Big5: uchardet takes Traditional Chinese
+// with the Hong Kong characters for GB.
+bool IcuFindsBig5(const std::string &sample)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCharsetDetector *detector = ucsdet_open(&status);
+    if (U_FAILURE(status))
+        return false;
+    const int32_t length = static_cast<int32_t>(std::min<std::size_t>(sample.size(), INT32_MAX));
+    ucsdet_setText(detector, sample.data(), length, &status);
+    const UCharsetMatch *match = ucsdet_detect(detector, &status);
+    bool big5 = false;
+    if (U_SUCCESS(status) && match) {
+        const char *name = ucsdet_getName(match, &status);
+        big5 = U_SUCCESS(status) && name && std::strcmp(name, "Big5") == 0 &&
+               ucsdet_getConfidence(match, &status) >= 50;
+    }
+    ucsdet_close(detector);
+    return big5;
+}
+
+// KOI8-R as uchardet names it; KOI8-U where the text holds one of the
+// Ukrainian letters KOI8-U puts in the place of box-drawing characters.
+const Legacy *Koi8(const Legacy *found, const std::string &sample)
+{
+    if (std::strcmp(found->Label, "koi8-r") != 0)
+        return found;
+    constexpr unsigned char kUkrainian[] = {0xA4, 0xA6, 0xA7, 0xAD, 0xB4, 0xB6, 0xB7, 0xBD};
+    for (unsigned char c : kUkrainian)
+        if (sample.find(static_cast<char>(c)) != std::string::npos)
+            return FindLegacy("KOI8-U");
+    return found;
+}
+
+// The legacy encoding of `sample`: the detector's choice if the bytes are
+// valid in it, else the first fallback they are valid in. The evidence is
+// thin with few bytes outside ASCII, or without a clean choice.
+TextEncoding DecideLegacy(const std::string &sample, bool whole)
+{
+    // A few bytes tell a detector little: the program's own default is
+    // taken while they are valid in it.
+    if (BytesOutsideAscii(sample) < kThinEvidence) {
+        TextEncoding encoding = FromLegacy(*FindLegacy(kFallbacks[0]));
+        if (DecodesCleanly(encoding, sample, whole)) {
+            encoding.Evidence = sample.size();
+            encoding.Guessed = true;
+            return encoding;
+        }
+    }
+    const Legacy *found = FindLegacy(Uchardet(sample));
+    if (found && std::strcmp(found->Label, "gb18030") == 0 && IcuFindsBig5(sample))
+        found = FindLegacy("BIG5");
+    if (found)
+        found = Koi8(found, sample);
+    if (found && DecodesCleanly(FromLegacy(*found), sample, whole)) {
+        TextEncoding encoding = FromLegacy(*found);
+        encoding.Evidence = sample.size();
+        encoding.Guessed = BytesOutsideAscii(sample) < kThinEvidence;
+        return encoding;
+    }
+    TextEncoding encoding = FromLegacy(*FindLegacy(kFallbacks[0]));
+    for (const char *fallback : kFallbacks) {
+        const TextEncoding candidate = FromLegacy(*FindLegacy(fallback));
+        if (DecodesCleanly(candidate, sample, whole)) {
+            encoding = candidate;
+            break;
+        }
+    }
+    encoding.Evidence = sample.size();
+    encoding.Guessed = true;
+    return encoding;
+}
+
+// UTF-16 without a mark: ASCII characters put a NUL byte on one side of
+// their code unit, so one side of the units holds most of the NULs. The
+// NULs must be many unless the bytes are not UTF-8 anyway.
+bool LooksUtf16(const std::string &sample, SourceEncoding order, bool validUtf8, bool whole)
+{
+    const std::size_t units = sample.size() / 2;
+    if (units < 2 || (whole && sample.size() % 2 != 0))
+        return false;
+    std::uint64_t nul[2] = {0, 0};
+    for (std::size_t i = 0; i < 2 * units; ++i)
+        nul[i % 2] += sample[i] == '\0';
+    const int high = order == SourceEncoding::Utf16LE ? 1 : 0;
+    if (nul[high] < 2 || nul[high] < 4 * nul[1 - high] || nul[high] * 64 < units)
+        return false;
+    if (validUtf8 && nul[high] * 4 < units)
+        return false;
+    TextEncoding encoding;
+    encoding.Encoding = order;
+    return DecodesCleanly(encoding, sample, whole);
+}
+
+} // namespace
+
+TextEncoding EncodingByMark(std::string_view start)
+{
+    TextEncoding encoding;
+    const auto starts = [&start](const char *mark, std::size_t length) {
+        return start.size() >= length && std::memcmp(start.data(), mark, length) == 0;
+    };
+    if (starts("\xef\xbb\xbf", 3)) {
+        encoding.MarkLength = 3;
+    } else if (starts("\xff\xfe", 2)) {
+        encoding.Encoding = SourceEncoding::Utf16LE;
+        encoding.Label = "utf-16le";
+        encoding.MarkLength = 2;
+    } else if (starts("\xfe\xff", 2)) {
+        encoding.Encoding = SourceEncoding::Utf16BE;
+        encoding.Label = "utf-16be";
+        encoding.MarkLength = 2;
+    }
+    return encoding;
+}
+
+void EncodingDetector::Feed(const char *begin, const char *end)
+{
+    const std::size_t room = kSample - std::min(FSample.size(), kSample);
+    FSample.append(begin, std::min<std::size_t>(end - begin, room));
+}
+
+TextEncoding EncodingDetector::Decide(bool whole) const
+{
+    TextEncoding encoding = EncodingByMark(FSample);
+    encoding.Evidence = FSample.size();
+    if (encoding.IsUtf16() || (encoding.MarkLength > 0 && !FRules.MarkMustHold))
+        return encoding;
+    const std::string_view bytes = std::string_view(FSample).substr(encoding.MarkLength);
+    std::string withoutCR;
+    if (FRules.WithoutCR)
+        std::remove_copy(bytes.begin(), bytes.end(), std::back_inserter(withoutCR), '\r');
+    const std::string_view judged = FRules.WithoutCR ? withoutCR : bytes;
+    const Decoding utf8 =
+        Decode(TextEncoding(), judged.data(), judged.data() + judged.size(), whole);
+    if (encoding.MarkLength > 0) {
+        if (MostlyUtf8(utf8.Invalid, utf8.Wide)) {
+            encoding.ProvedUtf8 = true;
+            return encoding;
+        }
+        return DecideLegacy(std::string(bytes), whole);
+    }
+    for (SourceEncoding order : {SourceEncoding::Utf16LE, SourceEncoding::Utf16BE}) {
+        if (LooksUtf16(FSample, order, utf8.Invalid == 0, whole)) {
+            encoding.Encoding = order;
+            encoding.Label = order == SourceEncoding::Utf16LE ? "utf-16le" : "utf-16be";
+            return encoding;
+        }
+    }
+    if (MostlyUtf8(utf8.Invalid, utf8.Wide)) {
+        encoding.ProvedUtf8 = utf8.Wide > 0;
+        // A few characters of two bytes may as well be GBK ("小学" is
+        // "Сѧ" in UTF-8).
+        encoding.Guessed = utf8.Wide > 0 && utf8.Wide < kThinEvidence / 2 &&
+                           DecodesCleanly(NamedEncoding("GB18030"), FSample, whole);
+        return encoding;
+    }
+    return DecideLegacy(FSample, whole);
+}
+
+TextEncoding DetectEncoding(TextReader &text, DetectionRules rules)
+{
+    EncodingDetector detector(rules);
+    while (!detector.Full() && text.FillKeepingCR()) {
+        detector.Feed(text.Begin(), text.End());
+        text.Skip(text.End());
+    }
+    text.Rewind();
+    return detector.Decide(!detector.Full());
+}
+
+TextEncoding DetectLegacyEncoding(const char *begin, const char *end)
+{
+    // The bytes before the first that is not UTF-8 tell nothing of the
+    // other encoding: judged from the line it is in (its last 256 bytes).
+    constexpr std::size_t kSlice = 4096;
+    TextDecoder utf8(SourceEncoding::Utf8, {}, InvalidPolicy::Stop);
+    auto out = std::make_unique<char[]>(kSlice * TextDecoder::kMaxGrowth + TextDecoder::kSlack);
+    // The stretch may start inside a character.
+    while (begin < end && (static_cast<unsigned char>(*begin) & 0xC0) == 0x80)
+        ++begin;
+    const char *in = begin;
+    while (in < end && !utf8.Ended())
+        utf8.Decode(in, in + std::min<std::size_t>(end - in, kSlice), out.get());
+    // Decode() stops just past the bad sequence.
+    const char *from = utf8.Invalid() ? in - 1 : begin;
+    const char *const lineLimit = from - std::min<std::ptrdiff_t>(from - begin, 256);
+    while (from > lineLimit && from[-1] != '\n')
+        --from;
+    return DecideLegacy(std::string(from, end), false);
+}
+
+bool IsAutoEncoding(const std::string &name)
+{
+    return name.empty() || Upper(name) == "AUTO";
+}
+
+TextEncoding NamedEncoding(const std::string &name)
+{
+    TextEncoding encoding;
+    const std::string upper = Upper(name);
+    encoding.Label = upper;
+    if (upper == "UTF-8" || upper == "UTF8") {
+        encoding.Label = "utf-8";
+    } else if (upper == "UTF-16LE") {
+        encoding.Encoding = SourceEncoding::Utf16LE;
+        encoding.Label = "utf-16le";
+    } else if (upper == "UTF-16BE") {
+        encoding.Encoding = SourceEncoding::Utf16BE;
+        encoding.Label = "utf-16be";
+    } else if (upper == "GB18030") {
+        encoding.Encoding = SourceEncoding::Gb18030;
+        encoding.Label = "gb18030";
+    } else {
+        encoding.Encoding = SourceEncoding::Named;
+        encoding.IconvName = name;
+        if (const Legacy *legacy = FindLegacy(name))
+            encoding.Label = legacy->Label;
+        else
+            for (char &c : encoding.Label)
+                c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return encoding;
+}
