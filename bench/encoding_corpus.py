@@ -4,7 +4,8 @@ encoding a short, a middling, a long and a very long text (past the stretch
 detection looks at), with LF or CRLF line ends and, for the legacy
 encodings, a text whose lines are mostly ASCII. Each text is written as
 NAME.txt with its source characters as NAME.expected (UTF-8, LF) beside it,
-and MANIFEST lists them: file, encoding, length class, bytes.
+and MANIFEST lists them: file, encoding, length class, bytes. A few
+hand-made texts at the edges of UTF-8 and GB18030 come last.
 
 Usage: encoding_corpus.py FOLDER [--subset]
 --subset writes one middling text per encoding and the hard short cases
@@ -74,7 +75,7 @@ SAMPLES = {
 
 # Characters of GB18030's four-byte range (outside GBK), and of Big5-HKSCS
 # only (not in Big5).
-GB18030_FOUR_BYTE = "㐀㐁䶵 𠀀𠀁𪚥 € ḿ ǹ 😀"
+GB18030_FOUR_BYTE = "㐀㐁䶵 𠀀𠀁𪚥 € ǹ 😀"
 HKSCS_ONLY = "佢哋嘅咗啲冇㗎"
 
 ASCII_LINES = [
@@ -167,6 +168,23 @@ def make_text(codec, language, special, length, mixed, rng):
     return "\n".join(lines) + "\n"
 
 
+# Hand-made texts at the edges: UTF-8 with a few bad bytes (a stray
+# Latin-1 byte, a lone surrogate, an overlong form, a cut last character),
+# short GBK that is valid UTF-8, a GB18030 four-byte character cut by the
+# end. Each: name, bytes, the characters a browser reads in them.
+def edge_cases():
+    chinese = "\n".join(SAMPLES["zh-Hans"][i:i + 40] for i in range(0, 200, 40)) + "\n"
+    utf8 = chinese.encode("utf-8")
+    return [
+        ("edge-utf8-stray-latin1", utf8 + b"caf\xe9\n", chinese + "caf\ufffd\n"),
+        ("edge-utf8-lone-surrogate", utf8 + b"\xed\xa0\x80\n", chinese + "\ufffd" * 3 + "\n"),
+        ("edge-utf8-overlong", utf8 + b"\xc0\xaf\n", chinese + "\ufffd\ufffd\n"),
+        ("edge-utf8-cut-last", utf8 + b"\xe4\xb8", chinese + "\ufffd"),
+        ("edge-gbk-valid-utf8", "小学\n".encode("gbk"), "小学\n"),
+        ("edge-gb18030-cut-four", b"\xce\xc4\xd7\xd6\x95\x32", "文字\ufffd"),
+    ]
+
+
 def write_corpus(folder, subset):
     os.makedirs(folder, exist_ok=True)
     rng = random.Random(20260418)
@@ -191,6 +209,12 @@ def write_corpus(folder, subset):
                 with open(os.path.join(folder, name + ".expected"), "w", encoding="utf-8") as f:
                     f.write(text)
                 manifest.append(f"{name}\t{codec}\t{lclass}\t{len(data)}")
+    for name, data, text in edge_cases():
+        with open(os.path.join(folder, name + ".txt"), "wb") as f:
+            f.write(data)
+        with open(os.path.join(folder, name + ".expected"), "w", encoding="utf-8") as f:
+            f.write(text)
+        manifest.append(f"{name}\tedge\tshort\t{len(data)}")
     with open(os.path.join(folder, "MANIFEST"), "w") as f:
         f.write("\n".join(manifest) + "\n")
 

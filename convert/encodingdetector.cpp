@@ -15,6 +15,8 @@ namespace {
 // Fewer bytes outside ASCII than this in the sample is thin evidence for a
 // legacy encoding: the page says it guessed.
 constexpr std::uint64_t kThinEvidence = 24;
+// A text shorter than this is judged by GB18030 first, as it always was.
+constexpr std::size_t kShortText = 200;
 
 // The legacy encodings a text is read in, by the names the detectors give:
 // each as the superset that browsers decode it as, with the label they know.
@@ -83,6 +85,7 @@ struct Decoding
 {
     std::uint64_t Invalid = 0;
     std::uint64_t Wide = 0;
+    std::uint64_t Controls = 0;
 };
 
 // Decodes [begin, end) a slice at a time; a character cut off by the end
@@ -104,6 +107,7 @@ Decoding Decode(const TextEncoding &encoding, const char *begin, const char *end
     if (whole)
         countWide(out.get(), decoder.Finish(out.get()));
     result.Invalid = decoder.InvalidSequences();
+    result.Controls = decoder.ControlsReplaced();
     // Each U+FFFD counted as a wide character is none.
     result.Wide -= std::min(result.Wide, result.Invalid);
     return result;
@@ -174,9 +178,9 @@ const Legacy *Koi8(const Legacy *found, const std::string &sample)
 // thin with few bytes outside ASCII, or without a clean choice.
 TextEncoding DecideLegacy(const std::string &sample, bool whole)
 {
-    // A few bytes tell a detector little: the program's own default is
-    // taken while they are valid in it.
-    if (BytesOutsideAscii(sample) < kThinEvidence) {
+    // A short text tells a detector little: the program's own default is
+    // taken while the text is valid in it.
+    if (sample.size() < kShortText && BytesOutsideAscii(sample) < kThinEvidence) {
         TextEncoding encoding = FromLegacy(*FindLegacy(kFallbacks[0]));
         if (DecodesCleanly(encoding, sample, whole)) {
             encoding.Evidence = sample.size();
@@ -208,25 +212,35 @@ TextEncoding DecideLegacy(const std::string &sample, bool whole)
     return encoding;
 }
 
-// UTF-16 without a mark: ASCII characters put a NUL byte on one side of
-// their code unit, so one side of the units holds most of the NULs. The
-// NULs must be many unless the bytes are not UTF-8 anyway.
+// UTF-16 without a mark: its line ends and spaces are code units 000A,
+// 000D, 0020 (each with a NUL byte, which no legacy text holds), read so in
+// one byte order and hardly at all in the other; the units must make
+// characters a text may hold. A text that is valid UTF-8 too needs NULs in
+// a quarter of its units (ASCII in UTF-16) to be taken so.
 bool LooksUtf16(const std::string &sample, SourceEncoding order, bool validUtf8, bool whole)
 {
     const std::size_t units = sample.size() / 2;
     if (units < 2 || (whole && sample.size() % 2 != 0))
         return false;
-    std::uint64_t nul[2] = {0, 0};
-    for (std::size_t i = 0; i < 2 * units; ++i)
-        nul[i % 2] += sample[i] == '\0';
-    const int high = order == SourceEncoding::Utf16LE ? 1 : 0;
-    if (nul[high] < 2 || nul[high] < 4 * nul[1 - high] || nul[high] * 64 < units)
-        return false;
-    if (validUtf8 && nul[high] * 4 < units)
+    const auto white = [](unsigned unit) {
+        return unit == 0x0A || unit == 0x0D || unit == 0x20 || unit == 0x09;
+    };
+    std::uint64_t little = 0, big = 0, nuls = 0;
+    for (std::size_t i = 0; i < 2 * units; i += 2) {
+        const auto first = static_cast<unsigned char>(sample[i]);
+        const auto second = static_cast<unsigned char>(sample[i + 1]);
+        little += white(first | second << 8);
+        big += white(first << 8 | second);
+        nuls += (first == 0) + (second == 0);
+    }
+    const bool isLittle = order == SourceEncoding::Utf16LE;
+    const std::uint64_t mine = isLittle ? little : big, other = isLittle ? big : little;
+    if (mine == 0 || mine < 4 * other || (validUtf8 && nuls * 4 < units))
         return false;
     TextEncoding encoding;
     encoding.Encoding = order;
-    return DecodesCleanly(encoding, sample, whole);
+    const Decoding utf16 = Decode(encoding, sample.data(), sample.data() + sample.size(), whole);
+    return utf16.Invalid == 0 && utf16.Controls == 0;
 }
 
 } // namespace

@@ -212,6 +212,12 @@ const Gb18030Tables *BuildGb18030Tables()
             tables->Four[index] = static_cast<std::uint16_t>(cp);
     }
     iconv_close(cd);
+    // The C library maps as GB18030-2000 did; since 2005 (and in browsers)
+    // A8 BC is U+1E3F and 81 35 F4 37 the private-use U+E7C7 it had been.
+    tables->Two[(0xA8 - 0x81) * Gb18030Tables::kTrails + 0xBC - 0x40] =
+        3u << 24 | 0xBFu << 16 | 0xB8u << 8 | 0xE1u;
+    tables->Four[((0x81 - 0x81) * 10 + (0x35 - 0x30)) * 1260 + (0xF4 - 0x81) * 10 + (0x37 - 0x30)] =
+        0xE7C7;
     return tables;
 }
 
