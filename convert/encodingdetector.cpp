@@ -85,6 +85,8 @@ struct Decoding
 {
     std::uint64_t Invalid = 0;
     std::uint64_t Wide = 0;
+    // Of them, the characters of three or four bytes in UTF-8.
+    std::uint64_t Long = 0;
     std::uint64_t Controls = 0;
 };
 
@@ -97,8 +99,10 @@ Decoding Decode(const TextEncoding &encoding, const char *begin, const char *end
     auto out = std::make_unique<char[]>(kSlice * TextDecoder::kMaxGrowth + TextDecoder::kSlack);
     Decoding result;
     const auto countWide = [&result](const char *from, const char *to) {
-        for (const char *p = from; p < to; ++p)
+        for (const char *p = from; p < to; ++p) {
             result.Wide += static_cast<unsigned char>(*p) >= 0xC0;
+            result.Long += static_cast<unsigned char>(*p) >= 0xE0;
+        }
     };
     for (const char *in = begin; in < end && !decoder.Ended();) {
         const char *stop = in + std::min<std::size_t>(end - in, kSlice);
@@ -109,7 +113,9 @@ Decoding Decode(const TextEncoding &encoding, const char *begin, const char *end
     result.Invalid = decoder.InvalidSequences();
     result.Controls = decoder.ControlsReplaced();
     // Each U+FFFD counted as a wide character is none.
-    result.Wide -= std::min(result.Wide, result.Invalid);
+    const std::uint64_t replaced = result.Invalid + result.Controls;
+    result.Wide -= std::min(result.Wide, replaced);
+    result.Long -= std::min(result.Long, replaced);
     return result;
 }
 
@@ -176,8 +182,11 @@ const Legacy *Koi8(const Legacy *found, const std::string &sample)
 // The legacy encoding of `sample`: the detector's choice if the bytes are
 // valid in it, else the first fallback they are valid in. The evidence is
 // thin with few bytes outside ASCII, or without a clean choice.
-TextEncoding DecideLegacy(const std::string &sample, bool whole)
+TextEncoding DecideLegacy(const std::string &sample)
 {
+    // A character cut off by the end does not rule an encoding out: texts
+    // get cut.
+    const bool whole = false;
     // A short text tells a detector little: the program's own default is
     // taken while the text is valid in it.
     if (sample.size() < kShortText && BytesOutsideAscii(sample) < kThinEvidence) {
@@ -289,7 +298,7 @@ TextEncoding EncodingDetector::Decide(bool whole) const
             encoding.ProvedUtf8 = true;
             return encoding;
         }
-        return DecideLegacy(std::string(bytes), whole);
+        return DecideLegacy(std::string(bytes));
     }
     for (SourceEncoding order : {SourceEncoding::Utf16LE, SourceEncoding::Utf16BE}) {
         if (LooksUtf16(FSample, order, utf8.Invalid == 0, whole)) {
@@ -302,11 +311,11 @@ TextEncoding EncodingDetector::Decide(bool whole) const
         encoding.ProvedUtf8 = utf8.Wide > 0;
         // A few characters of two bytes may as well be GBK ("小学" is
         // "Сѧ" in UTF-8).
-        encoding.Guessed = utf8.Wide > 0 && utf8.Wide < kThinEvidence / 2 &&
+        encoding.Guessed = utf8.Wide > 0 && utf8.Long == 0 && utf8.Wide < kThinEvidence / 2 &&
                            DecodesCleanly(NamedEncoding("GB18030"), FSample, whole);
         return encoding;
     }
-    return DecideLegacy(FSample, whole);
+    return DecideLegacy(FSample);
 }
 
 TextEncoding DetectEncoding(TextReader &text, DetectionRules rules)
@@ -338,7 +347,7 @@ TextEncoding DetectLegacyEncoding(const char *begin, const char *end)
     const char *const lineLimit = from - std::min<std::ptrdiff_t>(from - begin, 256);
     while (from > lineLimit && from[-1] != '\n')
         --from;
-    return DecideLegacy(std::string(from, end), false);
+    return DecideLegacy(std::string(from, end));
 }
 
 bool IsAutoEncoding(const std::string &name)

@@ -189,7 +189,7 @@ TEST(Txt2htm, HelpAndVersion)
           "--heading-size=N", "--body-size=N", "--heading-color=RRGGBB", "--version"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
     for (const char *option :
-         {"--charset=NAME|auto", "--escape", "--html5", "--lang=TAG", "--from-charset=NAME",
+         {"--charset=NAME|auto", "--escape", "--html5", "--lang=TAG", "--from-charset=NAME|auto",
           "--recursive", "--output-dir=DIR", "--files-from=FILE", "--null", "--keep-going",
           "--no-clobber", "--jobs=N", "-r,", "-o,", "-0,", "-j,", "-v,", "-h,"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;

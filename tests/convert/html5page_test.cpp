@@ -217,6 +217,15 @@ const Golden kEncodingGoldens[] = {
                          "0\xef\xbf\xbd "
                          "x\xef\xbf\xbd"),
      6},
+    // "文字" and a four-byte character cut off by the end: one U+FFFD for it.
+    {"Gb18030CutAtTheEnd", "T\r\n\xce\xc4\xd7\xd6\x95\x32", Html5,
+     DefaultPage("T", "文字\xef\xbf\xbd"), 2},
+    // Found, not named: "這是一個簡單的文字檔案。" in Big5.
+    {"Big5Found",
+     "T\r\n\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5\xa6r\xc0\xc9\xae\xd7\xa1"
+     "C\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5\xa6r\xc0\xc9\xae\xd7\xa1"
+     "C\r\n",
+     Html5, DefaultPage("T", "這是一個簡單的文字檔案。這是一個簡單的文字檔案。\r\n")},
     {"NulAndControls", std::string("T\r\na\0b\x01\x7f\x0c\t\xc2\x85\xc2\xa0z\r\n", 17), Html5,
      DefaultPage("T", "a\xef\xbf\xbd"
                       "b\xef\xbf\xbd\xef\xbf\xbd\x0c\t\xef\xbf\xbd\xc2\xa0z\r\n")},

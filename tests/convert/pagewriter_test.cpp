@@ -642,7 +642,8 @@ TEST(Utf8Validator, CharactersAtEveryPlaceOfABlock)
 
 // The character set decided from the text at the end of the first chunk the
 // reader takes: a character across it, in every place, is whole; a lead byte
-// alone in those places is not UTF-8.
+// alone in those places is not UTF-8, however far in the text it lies (one
+// byte is too little to tell which other encoding it is in: a guess).
 TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
 {
     ConversionOptions options = BodyOnly();
@@ -650,14 +651,16 @@ TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
     const std::size_t chunk = TextReader::kDefaultBufferSize;
     const auto declared = [&](const std::string &text) {
         const std::string page = Convert(text, options);
-        return page.find("charset=utf-8") != std::string::npos     ? "utf-8"
-               : page.find("charset=gb18030") != std::string::npos ? "gb18030"
-                                                                   : "none";
+        const std::size_t at = page.find("charset=");
+        return at == std::string::npos ? std::string("none")
+                                       : page.substr(at + 8, page.find('"', at) - at - 8);
     };
     for (std::size_t at = chunk - 40; at <= chunk + 4; ++at) {
         std::string text = "title\n" + std::string(at - 6, 'a');
-        EXPECT_STREQ(declared(text + "\xe4\xb8\x8e" + std::string(100, 'b') + "\n"), "utf-8") << at;
-        EXPECT_STREQ(declared(text + "\xe4" + std::string(100, 'b') + "\n"), "gb18030") << at;
+        EXPECT_EQ(declared(text + "\xe4\xb8\x8e" + std::string(100, 'b') + "\n"), "utf-8") << at;
+        const std::string other = declared(text + "\xe4" + std::string(100, 'b') + "\n");
+        EXPECT_NE(other, "utf-8") << at;
+        EXPECT_NE(other, "none") << at;
     }
 }
 
