@@ -290,6 +290,35 @@ TEST(Txt2htm, Html5PagesWithLanguageAndSourceCharset)
               "</body>\r\n</html>\r\n");
 }
 
+// A guess on thin evidence, and a UTF-16 text on a page whose markup is
+// ASCII, are told on standard error without -v (the run still succeeds); -v
+// names the encoding of every text and counts the characters replaced.
+TEST(Txt2htm, EncodingGuessesAreToldAndCountsNameTheEncoding)
+{
+    TempDir dir;
+    WriteFile(dir.Path("short.txt"), "\xd6\xd0\xce\xc4\r\n");
+    WriteFile(dir.Path("utf16.txt"), std::string("\xff\xfe-N\x87"
+                                                 "e\r\0\n\0",
+                                                 10));
+    WriteFile(dir.Path("nul.txt"), std::string("T\r\na\0b\xe4\xb8\xad\r\n", 10));
+    const Outcome html5 = RunTool(dir, {"--html5", "short.txt", "utf16.txt"});
+    EXPECT_EQ(html5.Exit, 0);
+    EXPECT_EQ(html5.Err, "txt2htm: short.txt: 编码按 gb18030 猜测（只依据 6 个字节），"
+                         "可用 --from-charset 指定\n");
+    EXPECT_NE(ReadFile(dir.Path("short.htm")).find("中文"), std::string::npos);
+    const Outcome declared = RunTool(dir, {"--charset=auto", "utf16.txt"});
+    EXPECT_EQ(declared.Exit, 0);
+    EXPECT_EQ(declared.Err, "txt2htm: utf16.txt: UTF-16 文本的网页无法声明字符集，未声明，"
+                            "可用 --html5 生成 UTF-8 网页\n");
+    EXPECT_EQ(ReadFile(dir.Path("utf16.htm")).find("charset"), std::string::npos);
+    const Outcome verbose = RunTool(dir, {"-v", "--html5", "utf16.txt", "nul.txt"});
+    EXPECT_EQ(verbose.Err, "txt2htm: utf16.txt: 按 utf-16le 读取\n"
+                           "txt2htm: nul.txt: 按 utf-8 读取，1 个控制字符替换为 U+FFFD\n");
+    // Named, the encoding is not guessed.
+    const Outcome named = RunTool(dir, {"--html5", "--from-charset=gbk", "short.txt"});
+    EXPECT_EQ(named.Err, "");
+}
+
 // "-" reads standard input and writes the page to standard output, the same
 // bytes as the file's page, whether the streams are files or pipes, with a
 // first line longer than any buffer, and with a character set that is only
