@@ -179,6 +179,21 @@ const Legacy *Koi8(const Legacy *found, const std::string &sample)
     return found;
 }
 
+// What the detectors are shown: 8 KiB from the line of the first byte
+// outside ASCII. They judge as well on that as on 64 KiB (measured on our
+// corpus), in an eighth of the time.
+std::string Excerpt(const std::string &sample)
+{
+    constexpr std::size_t kExcerpt = 8 * 1024;
+    const auto first = std::find_if(sample.begin(), sample.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::size_t from = first == sample.end() ? 0 : first - sample.begin();
+    const std::size_t limit = from - std::min<std::size_t>(from, 256);
+    while (from > limit && sample[from - 1] != '\n')
+        --from;
+    return sample.substr(from, kExcerpt);
+}
+
 // The legacy encoding of `sample`: the detector's choice if the bytes are
 // valid in it, else the first fallback they are valid in. The evidence is
 // thin with few bytes outside ASCII, or without a clean choice.
@@ -197,8 +212,9 @@ TextEncoding DecideLegacy(const std::string &sample)
             return encoding;
         }
     }
-    const Legacy *found = FindLegacy(Uchardet(sample));
-    if (found && std::strcmp(found->Label, "gb18030") == 0 && IcuFindsBig5(sample))
+    const std::string excerpt = Excerpt(sample);
+    const Legacy *found = FindLegacy(Uchardet(excerpt));
+    if (found && std::strcmp(found->Label, "gb18030") == 0 && IcuFindsBig5(excerpt))
         found = FindLegacy("BIG5");
     if (found)
         found = Koi8(found, sample);
