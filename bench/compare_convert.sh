@@ -14,8 +14,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 for text in "${TEXTS[@]}"; do
   for round in $(seq "$ROUNDS"); do
-    "$OLD" "$SIZE" --only="$text" >"$WORK/old-$text-$round"
-    "$NEW" "$SIZE" --only="$text" >"$WORK/new-$text-$round"
+    "$OLD" "$SIZE" --only="$text" >"$WORK/old.$round.$text"
+    "$NEW" "$SIZE" --only="$text" >"$WORK/new.$round.$text"
   done
 done
 python3 - "$WORK" "${TEXTS[@]}" <<'PY'
@@ -32,7 +32,7 @@ def best(files):
     return rows
 print(f"{'text / row':44} {'before MB/s':>12} {'after MB/s':>11} {'after/before':>13}")
 for text in texts:
-    old, new = best(glob.glob(f"{work}/old-{text}-*")), best(glob.glob(f"{work}/new-{text}-*"))
+    old, new = best(glob.glob(f"{work}/old.*.{text}")), best(glob.glob(f"{work}/new.*.{text}"))
     print(text)
     for name in old:
         if name in new:

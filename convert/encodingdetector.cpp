@@ -163,7 +163,8 @@ bool IcuFindsBig5(const std::string &sample)
     UCharsetDetector *detector = ucsdet_open(&status);
     if (U_FAILURE(status))
         return false;
-    const int32_t length = static_cast<int32_t>(std::min<std::size_t>(sample.size(), INT32_MAX));
+    // Its n-gram recognisers take a millisecond a kilobyte: 1 KiB decides.
+    const int32_t length = static_cast<int32_t>(std::min<std::size_t>(sample.size(), 1024));
     ucsdet_setText(detector, sample.data(), length, &status);
     const UCharsetMatch *match = ucsdet_detect(detector, &status);
     bool big5 = false;
@@ -226,7 +227,7 @@ TextEncoding DecideLegacy(const std::string &sample)
     const Legacy *found = FindLegacy(Uchardet(excerpt));
     // ICU's detector is slow: asked only where Big5 is still possible.
     if (found && std::strcmp(found->Label, "gb18030") == 0 &&
-        DecodesCleanly(FromLegacy(*FindLegacy("BIG5")), sample, whole) && IcuFindsBig5(excerpt))
+        DecodesCleanly(FromLegacy(*FindLegacy("BIG5")), excerpt, whole) && IcuFindsBig5(excerpt))
         found = FindLegacy("BIG5");
     if (found)
         found = Koi8(found, sample);
