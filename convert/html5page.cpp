@@ -176,7 +176,7 @@ void WriteDecoded(DecodedText &text, TextWriter &page, const ConversionOptions &
 
 // With an encoding named for texts that are neither UTF-8 nor marked: the
 // mark, or UTF-8 if the first stretch is valid UTF-8, or the named one.
-TextEncoding MarkedOrUtf8Or(TextReader &text, const std::string &name)
+TextEncoding ByMarkUtf8OrNamed(TextReader &text, const std::string &name)
 {
     std::string start;
     while (start.size() < 3 && text.FillKeepingCR()) {
@@ -217,7 +217,7 @@ ReadingReport WriteHtml5Page(TextReader &text, TextWriter &page, const Conversio
     text.KeepEveryByte();
     const bool detect = IsAutoEncoding(options.FromCharset);
     TextEncoding encoding =
-        detect ? DetectEncoding(text) : MarkedOrUtf8Or(text, options.FromCharset);
+        detect ? DetectEncoding(text) : ByMarkUtf8OrNamed(text, options.FromCharset);
     // Taken for UTF-8 while it is (mostly, when the encoding is found); a
     // text that proves otherwise further on is written again from the start,
     // in the encoding the stretch where it failed shows, or the named one.

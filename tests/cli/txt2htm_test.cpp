@@ -314,9 +314,10 @@ TEST(Txt2htm, EncodingGuessesAreToldAndCountsNameTheEncoding)
     const Outcome verbose = RunTool(dir, {"-v", "--html5", "utf16.txt", "nul.txt"});
     EXPECT_EQ(verbose.Err, "txt2htm: utf16.txt: 按 utf-16le 读取\n"
                            "txt2htm: nul.txt: 按 utf-8 读取，1 个控制字符替换为 U+FFFD\n");
-    // Named, the encoding is not guessed.
+    // Named, the encoding is not guessed; "auto" is the default, written out.
     const Outcome named = RunTool(dir, {"--html5", "--from-charset=gbk", "short.txt"});
     EXPECT_EQ(named.Err, "");
+    EXPECT_EQ(RunTool(dir, {"--html5", "--from-charset=auto", "short.txt"}).Err, html5.Err);
 }
 
 // "-" reads standard input and writes the page to standard output, the same
