@@ -128,6 +128,28 @@ Decoding Decode(const TextEncoding &encoding, const char *begin, const char *end
     return result;
 }
 
+// Whether the bytes are valid in the encoding but for a stray byte or two:
+// one bad sequence, and one more for every 512 bytes outside ASCII.
+bool DecodesAlmostCleanly(const TextEncoding &encoding, const std::string &sample, bool whole,
+                          std::uint64_t outsideAscii)
+{
+    const char *const begin = sample.data();
+    const std::uint64_t allowed = 1 + outsideAscii / 512;
+    std::uint64_t bad = 0;
+    TextDecoder decoder(encoding.Encoding, encoding.IconvName);
+    constexpr std::size_t kSlice = 4096;
+    auto out = std::make_unique<char[]>(kSlice * TextDecoder::kMaxGrowth + TextDecoder::kSlack);
+    for (const char *in = begin;
+         in < begin + sample.size() && bad <= allowed && !decoder.Ended();) {
+        decoder.Decode(in, in + std::min<std::size_t>(begin + sample.size() - in, kSlice),
+                       out.get());
+        bad = decoder.InvalidSequences();
+    }
+    if (whole && bad <= allowed)
+        decoder.Finish(out.get());
+    return decoder.InvalidSequences() <= allowed;
+}
+
 bool DecodesCleanly(const TextEncoding &encoding, const std::string &sample, bool whole)
 {
     const char *const begin = sample.data();
@@ -215,7 +237,8 @@ TextEncoding DecideLegacy(const std::string &sample)
     const bool whole = false;
     // A short text tells a detector little: the program's own default is
     // taken while the text is valid in it.
-    if (sample.size() < kShortText && BytesOutsideAscii(sample) < kThinEvidence) {
+    const std::uint64_t outsideAscii = BytesOutsideAscii(sample);
+    if (sample.size() < kShortText && outsideAscii < kThinEvidence) {
         TextEncoding encoding = FromLegacy(*FindLegacy(kFallbacks[0]));
         if (DecodesCleanly(encoding, sample, whole)) {
             encoding.Evidence = sample.size();
@@ -231,10 +254,11 @@ TextEncoding DecideLegacy(const std::string &sample)
         found = FindLegacy("BIG5");
     if (found)
         found = Koi8(found, sample);
-    if (found && DecodesCleanly(FromLegacy(*found), sample, whole)) {
+    // The detector's choice may hold a stray bad byte; the fallbacks may not.
+    if (found && DecodesAlmostCleanly(FromLegacy(*found), sample, whole, outsideAscii)) {
         TextEncoding encoding = FromLegacy(*found);
         encoding.Evidence = sample.size();
-        encoding.Guessed = BytesOutsideAscii(sample) < kThinEvidence;
+        encoding.Guessed = outsideAscii < kThinEvidence;
         return encoding;
     }
     TextEncoding encoding = FromLegacy(*FindLegacy(kFallbacks[0]));
