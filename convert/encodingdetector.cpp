@@ -254,7 +254,7 @@ TextEncoding DecideLegacy(const std::string &sample)
         found = FindLegacy("BIG5");
     if (found)
         found = Koi8(found, sample);
-    // The detector's choice may hold a stray bad byte; the fallbacks may not.
+    // The choice may hold a stray bad byte, as real texts do.
     if (found && DecodesAlmostCleanly(FromLegacy(*found), sample, whole, outsideAscii)) {
         TextEncoding encoding = FromLegacy(*found);
         encoding.Evidence = sample.size();
@@ -264,7 +264,7 @@ TextEncoding DecideLegacy(const std::string &sample)
     TextEncoding encoding = FromLegacy(*FindLegacy(kFallbacks[0]));
     for (const char *fallback : kFallbacks) {
         const TextEncoding candidate = FromLegacy(*FindLegacy(fallback));
-        if (DecodesCleanly(candidate, sample, whole)) {
+        if (DecodesAlmostCleanly(candidate, sample, whole, outsideAscii)) {
             encoding = candidate;
             break;
         }
