@@ -228,8 +228,9 @@ std::string Excerpt(const std::string &sample)
 }
 
 // The legacy encoding of `sample`: the detector's choice if the bytes are
-// valid in it, else the first fallback they are valid in. The evidence is
-// thin with few bytes outside ASCII, or without a clean choice.
+// valid in it (but for a stray byte), else the first fallback they are so
+// valid in. The evidence is thin with few bytes outside ASCII, or without
+// such a choice.
 TextEncoding DecideLegacy(const std::string &sample)
 {
     // A character cut off by the end does not rule an encoding out: texts
