@@ -6,6 +6,7 @@
 #include "enginetexts.h"
 #include "languagechoice.h"
 #include "progressline.h"
+#include "readingmessages.h"
 #include "runsignals.h"
 #include "textcollector.h"
 
@@ -44,13 +45,15 @@ public:
         if (FVerbose)
             std::cout << pagePath << " (kept)\n";
     }
-    // On standard error: the list of pages stays a list of paths.
-    void InvalidBytesReplaced(const std::string &textPath, std::uint64_t count) override
+    // On standard error, the list of pages staying a list of paths: a page
+    // that may be wrong always, how each text was read with -v.
+    void TextRead(const std::string &textPath, const ReadingReport &report) override
     {
+        const std::string warning = ReadingWarning(report, ReadingFront::CommandLine);
+        if (!warning.empty())
+            std::cerr << "txt2htm: " << textPath << ": " << warning << '\n';
         if (FVerbose)
-            std::cerr << "txt2htm: " << textPath << ": " << count
-                      << (count == 1 ? " invalid byte" : " invalid bytes")
-                      << " replaced by U+FFFD\n";
+            std::cerr << "txt2htm: " << textPath << ": " << ReadingLine(report) << '\n';
     }
 
     bool Failed() const { return FFailed; }

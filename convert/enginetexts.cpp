@@ -28,6 +28,17 @@ const Translation kEnglish[] = {
     {kInformationCaption, "Information"},
     {kCancelledText, "Conversion cancelled"},
     {kPagesWrittenText, "htm files written: %1"},
+    {kReadAsText, "read as {encoding}"},
+    {kInvalidReplacedText, "{invalid} invalid bytes replaced by U+FFFD"},
+    {kControlsReplacedText, "{controls} control characters replaced by U+FFFD"},
+    {kEncodingGuessedText, "encoding guessed as {encoding} (from {bytes} bytes only)"},
+    {kUtf16UndeclaredText,
+     "a page of a UTF-16 text cannot declare its character set; none declared"},
+    {kChooseEncodingHint, "use --from-charset to choose"},
+    {kUseHtml5Hint, "use --html5 for a UTF-8 page"},
+    {kWindowUseHtml5Hint, "choose \"HTML5 page (UTF-8)\""},
+    {kClauseSeparator, ", "},
+    {kEncodingWarningsText, "Check the encoding of these files:"},
 };
 
 std::atomic<Language> chosen{Language::Chinese};

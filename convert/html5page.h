@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversionoptions.h"
+#include "readingreport.h"
 
 #include <cstdint>
 
@@ -9,8 +10,9 @@ class TextWriter;
 
 // Writes the HTML5 page of one text (options.Html5): a valid document in
 // UTF-8 whatever the text's encoding, with the colours, alignment and sizes
-// as CSS and the text escaped, its white space kept. Returns the number of
-// the text's bytes that were invalid in its encoding (each became U+FFFD). A
-// text taken for UTF-8 that proves otherwise has its page started over: the
-// page must then be seekable, as a page file is.
-std::uint64_t WriteHtml5Page(TextReader &text, TextWriter &page, const ConversionOptions &options);
+// as CSS and the text escaped, its white space kept. The text's encoding is
+// found from its first stretch (EncodingDetector) unless options.FromCharset
+// names one; returns how it was read. A text taken for UTF-8 that proves
+// otherwise has its page started over: the page must then be seekable, as a
+// page file is.
+ReadingReport WriteHtml5Page(TextReader &text, TextWriter &page, const ConversionOptions &options);

@@ -3,6 +3,7 @@
 #include "conversionoptions.h"
 #include "enginetexts.h"
 #include "fileid.h"
+#include "readingreport.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,8 +39,9 @@ struct JobResult
     // A page written in full that CommitPage() puts in its place; none for
     // standard output, which is written in its place.
     std::shared_ptr<PendingPage> Page;
-    // Bytes of the text invalid in its encoding, written as U+FFFD (HTML5).
-    std::uint64_t InvalidBytes = 0;
+    // How the text was read: its encoding where one was found, and what
+    // became U+FFFD.
+    ReadingReport Reading{};
 };
 
 // One item of a run: a job, or a failure found while the list was made (a

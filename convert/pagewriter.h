@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversionoptions.h"
+#include "readingreport.h"
 
 #include <cstdint>
 
@@ -14,6 +15,6 @@ class TextWriter;
 // afterwards. With the character set decided from the text, a text that
 // proves not to be UTF-8 after its first chunk has its page started over: the
 // page must then be seekable (else the writer fails), as a page file is.
-// Returns the number of the text's bytes that were invalid in its encoding
-// and became U+FFFD (HTML5 pages only; 0 for the others).
-std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options);
+// Returns how the text was read: its encoding where one was found (HTML5
+// pages and the automatic character set), and what was replaced.
+ReadingReport WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options);

@@ -16,6 +16,8 @@ RUN_PACKAGES=(
   # the windows' English catalogue: lupdate and lrelease, and CMake's LinguistTools
   qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fp-utils xdg-utils
+  # txt2htm finds the encoding of a text with uchardet, and ICU where uchardet takes Big5 for GB
+  libuchardet-dev libicu-dev
 )
 # To test it, measure it and check the package.
 TEST_PACKAGES=(
