@@ -1,7 +1,9 @@
 #include "convertrun.h"
 
 #include "batchrun.h"
+#include "enginetexts.h"
 #include "frmprogress.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -66,6 +68,10 @@ void TConvertRun::Run(const ItemList &list, const ConversionOptions &options)
     std::vector<std::string> items;
     for (int i = 0; i < list.Count(); ++i)
         items.push_back(list.Item(i));
+    // The engine's messages speak the windows' language.
+    engineText::SetLanguage(InstalledUiLanguage() == TUiLanguage::English
+                                ? engineText::Language::English
+                                : engineText::Language::Chinese);
     FControl = ControlFactory()();
     FQuiet = false;
     FRunning = true;

@@ -1,4 +1,5 @@
 #include "appicon.h"
+#include "apptexts.h"
 #include "filedrop.h"
 #include "firstpaint.h"
 #include "fontconfigwarmup.h"
@@ -11,10 +12,14 @@
 #include "veklistbox.h"
 
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,12 +79,99 @@ QStringList StartupFiles(const QStringList &files)
     return TextFilesOf(files);
 }
 
+/*
+    Without a display Qt ends the program with a fatal message (and a core
+    dump) while the application object is made. Until it is made, the
+    program answers that fault itself, in one line and with status 1; Qt's
+    other messages meanwhile are held back and passed on once a display is
+    open, so that a failed start says nothing else.
+*/
+class TDisplayOpening
+{
+public:
+    explicit TDisplayOpening(const QString &display)
+    {
+        FDisplay = display;
+        FPrevious = qInstallMessageHandler(Hold);
+    }
+
+    ~TDisplayOpening()
+    {
+        qInstallMessageHandler(FPrevious);
+        QMutexLocker lock(&FMutex);
+        for (const THeldMessage &held : FHeld)
+            Pass(held);
+        FHeld.clear();
+    }
+
+private:
+    struct THeldMessage
+    {
+        QtMsgType Type;
+        QByteArray Category;
+        QString Text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtFatalMsg) {
+            const QString message =
+                FDisplay.isEmpty() ? appText::kCannotOpenDisplay
+                                   : appText::kCannotOpenDisplay + QStringLiteral(": ") + FDisplay;
+            std::fprintf(stderr, "quorvel-marlune: %s\n", message.toLocal8Bit().constData());
+            std::_Exit(1);
+        }
+        QMutexLocker lock(&FMutex);
+        FHeld.push_back({type, QByteArray(context.category ? context.category : "default"), text});
+    }
+
+    static void Pass(const THeldMessage &held)
+    {
+        const QMessageLogger logger(nullptr, 0, nullptr, held.Category.constData());
+        const QByteArray text = held.Text.toLocal8Bit();
+        switch (held.Type) {
+        case QtDebugMsg:
+            logger.debug("%s", text.constData());
+            break;
+        case QtInfoMsg:
+            logger.info("%s", text.constData());
+            break;
+        case QtWarningMsg:
+            logger.warning("%s", text.constData());
+            break;
+        default:
+            logger.critical("%s", text.constData());
+            break;
+        }
+    }
+
+    static inline QString FDisplay;
+    static inline QtMessageHandler FPrevious = nullptr;
+    static inline QMutex FMutex;
+    static inline std::vector<THeldMessage> FHeld;
+};
+
+// The display the program is to open: Qt's -display option, or $DISPLAY.
+QString DisplayName(const QStringList &commandLine)
+{
+    const QString option = QtOptionValue(commandLine, QStringLiteral("-display"));
+    return option.isEmpty() ? qEnvironmentVariable("DISPLAY") : option;
+}
+
+// The application object, made while TDisplayOpening answers a missing display.
+std::unique_ptr<TApplication> OpenApplication(int &argc, char **argv,
+                                              const QStringList &commandLine)
+{
+    const TDisplayOpening opening(DisplayName(commandLine));
+    return std::make_unique<TApplication>(argc, argv);
+}
+
 } // namespace
 
 // Start-up: the application, the main window with the files given on the
 // command line (the text-size dialog is created when first needed), then the
 // event loop until the main window closes. The program exits with 0 in every case, also after an
-// exception was shown.
+// exception was shown, but for 1 when no display can be opened.
 int main(int argc, char **argv)
 {
     // Help, the version and usage errors are answered before anything needs
@@ -95,7 +187,7 @@ int main(int argc, char **argv)
     // StartupWMClass names, whatever the executable is called.
     QCoreApplication::setApplicationName(kWindowClass);
     try {
-        TApplication application(argc, argv);
+        const std::unique_ptr<TApplication> application = OpenApplication(argc, argv, commandLine);
         const TStartupArguments arguments =
             ParseStartupArguments(QCoreApplication::arguments().mid(1));
         if (const int status = AnswerWithoutWindow(arguments); status >= 0)
@@ -114,7 +206,6 @@ int main(int argc, char **argv)
             // this one is then never shown.
             if (singleWindow.HandOver(files))
                 return EXIT_SUCCESS;
-            Form1 = &form1;
             form1.vekListBox1->addItems(files);
             TTextSizeDialogOnDemand textSizeDialog;
             form1.SetTextSizeDialog(&textSizeDialog);
@@ -124,11 +215,9 @@ int main(int argc, char **argv)
             // Last, so its filter sees the first frame before any other.
             ReportFirstPaint(&form1);
             form1.Show();
-            application.exec();
+            application->exec();
             singleWindow.SetOpenHandler([](const QStringList &) {});
-            Form1 = nullptr;
         } catch (const std::exception &e) {
-            Form1 = nullptr;
             ShowEscapedException(e);
         }
     } catch (const std::exception &e) {

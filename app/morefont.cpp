@@ -14,13 +14,16 @@ using namespace appText;
 
 namespace {
 
-const QString kCaption = QStringLiteral("对文本大小进行详细设置");
-const QString kDeclareCharsetCaption = QStringLiteral("在网页中声明字符集（自动识别UTF-8/GBK）");
+// Marked for lupdate, translated as the controls are made.
+const char *const kCaption = QT_TRANSLATE_NOOP("Tfm_morefont", "对文本大小进行详细设置");
+const char *const kDeclareCharsetCaption =
+    QT_TRANSLATE_NOOP("Tfm_morefont", "在网页中声明字符集（自动识别UTF-8/GBK）");
 // "&&" shows one "&"; a single one would mark the space after it as the accelerator.
-const QString kEscapeMarkupCaption = QStringLiteral("将 < > && 转换为网页实体");
-const QString kHtml5Caption = QStringLiteral("生成HTML5网页（UTF-8）");
-const QString kIndexCaption = QStringLiteral("生成目录页（index.htm）");
-const QString kNavCaption = QStringLiteral("添加上一页/下一页链接");
+const char *const kEscapeMarkupCaption =
+    QT_TRANSLATE_NOOP("Tfm_morefont", "将 < > && 转换为网页实体");
+const char *const kHtml5Caption = QT_TRANSLATE_NOOP("Tfm_morefont", "生成HTML5网页（UTF-8）");
+const char *const kIndexCaption = QT_TRANSLATE_NOOP("Tfm_morefont", "生成目录页（index.htm）");
+const char *const kNavCaption = QT_TRANSLATE_NOOP("Tfm_morefont", "添加上一页/下一页链接");
 
 } // namespace
 
@@ -40,37 +43,35 @@ Tfm_morefont::Tfm_morefont(QWidget *parent) : TForm(parent)
 void Tfm_morefont::CreateWindow()
 {
     setObjectName(QStringLiteral("fm_morefont"));
-    SetUpWindow(this, {152, 127, 507, 343}, kCaption);
+    SetUpWindow(this, {152, 127, 507, 343}, tr(kCaption));
 }
 
 void Tfm_morefont::CreateFrame()
 {
-    vekForm1 = NewVekForm(this, {505, 342}, kCaption, 11, false);
+    vekForm1 = NewVekForm(this, {505, 342}, tr(kCaption), 11, false);
 }
 
 void Tfm_morefont::CreateCheckBoxes()
 {
-    vekCheckBox1 = NewCheckBox(vekForm1, {48, 56, 249, 17},
-                               QStringLiteral("使用文本文件的第一行作为网页正文标题"), true);
+    vekCheckBox1 =
+        NewCheckBox(vekForm1, {48, 56, 249, 17}, tr("使用文本文件的第一行作为网页正文标题"), true);
     vekCheckBox1->setObjectName(QStringLiteral("vekCheckBox1"));
     vekCheckBox1->OnClick = [this](QObject *sender) { vekCheckBox1Click(sender); };
 
-    vekCheckBox2 = NewCheckBox(vekForm1, {104, 88, 89, 17}, QStringLiteral("标题居中"), true);
+    vekCheckBox2 = NewCheckBox(vekForm1, {104, 88, 89, 17}, tr("标题居中"), true);
     vekCheckBox2->setObjectName(QStringLiteral("vekCheckBox2"));
 }
 
 void Tfm_morefont::CreateLabels()
 {
-    Label2 = NewLabel(vekForm1, {104, 117, 174, 13},
-                      QStringLiteral("请选择标题字号(1号最大)：          "));
+    Label2 = NewLabel(vekForm1, {104, 117, 174, 13}, tr("请选择标题字号(1号最大)：          "));
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = NewLabel(vekForm1, {296, 168, 131, 15}, QStringLiteral("  预览 Hello!  "));
+    Label3 = NewLabel(vekForm1, {296, 168, 131, 15}, tr("  预览 Hello!  "));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->SetColor(clWhite);
     Label3->setFont(PixelFont(QStringLiteral("宋体"), 15, true));
     Label3->SetFontColor(clBlack);
-    Label1 =
-        NewLabel(vekForm1, {64, 224, 162, 13}, QStringLiteral("请选择正文字号(1号最小)：      "));
+    Label1 = NewLabel(vekForm1, {64, 224, 162, 13}, tr("请选择正文字号(1号最小)：      "));
     Label1->setObjectName(QStringLiteral("Label1"));
 }
 
@@ -98,33 +99,35 @@ void Tfm_morefont::CreateComboBoxes()
 
 void Tfm_morefont::CreateButtons()
 {
-    vekButton1 = NewButton(vekForm1, {104, 160, 161, 27}, QStringLiteral("请选择标题文字颜色"));
+    vekButton1 = NewButton(vekForm1, {104, 160, 161, 27}, tr("请选择标题文字颜色"));
     vekButton1->setObjectName(QStringLiteral("vekButton1"));
     vekButton1->OnClick = [this](QObject *sender) { vekButton1Click(sender); };
 
-    vekButton2 = NewButton(vekForm1, {136, 288, 153, 27}, QStringLiteral("确定"));
+    vekButton2 = NewButton(vekForm1, {136, 288, 153, 27}, tr("确定"));
     vekButton2->setObjectName(QStringLiteral("vekButton2"));
     vekButton2->OnClick = [this](QObject *sender) { vekButton2Click(sender); };
+    // The changes apply at once, so Escape leaves as OK does.
+    vekButton2->SetCancel(true);
 }
 
 // In the free band between the body size and OK, aligned with the heading
 // check box. Off, every page is what the original options make of it.
 void Tfm_morefont::CreatePageOptions()
 {
-    vekCheckBox3 = NewCheckBox(vekForm1, {48, 245, 265, 17}, kDeclareCharsetCaption, false);
+    vekCheckBox3 = NewCheckBox(vekForm1, {48, 245, 265, 17}, tr(kDeclareCharsetCaption), false);
     vekCheckBox3->setObjectName(QStringLiteral("vekCheckBox3"));
-    vekCheckBox4 = NewCheckBox(vekForm1, {48, 265, 161, 17}, kEscapeMarkupCaption, false);
+    vekCheckBox4 = NewCheckBox(vekForm1, {48, 265, 161, 17}, tr(kEscapeMarkupCaption), false);
     vekCheckBox4->setObjectName(QStringLiteral("vekCheckBox4"));
-    vekCheckBox4->setAccessibleName(QStringLiteral("将 < > & 转换为网页实体"));
+    vekCheckBox4->setAccessibleName(tr("将 < > & 转换为网页实体"));
     // Beside the escape option, on the same row.
-    vekCheckBox5 = NewCheckBox(vekForm1, {232, 265, 200, 17}, kHtml5Caption, false);
+    vekCheckBox5 = NewCheckBox(vekForm1, {232, 265, 200, 17}, tr(kHtml5Caption), false);
     vekCheckBox5->setObjectName(QStringLiteral("vekCheckBox5"));
     vekCheckBox5->OnClick = [this](QObject *sender) { vekCheckBox5Click(sender); };
     // The batch's options in a column of their own at the right, level with
     // the body size and the character set.
-    vekCheckBox6 = NewCheckBox(vekForm1, {320, 218, 180, 17}, kIndexCaption, false);
+    vekCheckBox6 = NewCheckBox(vekForm1, {320, 218, 180, 17}, tr(kIndexCaption), false);
     vekCheckBox6->setObjectName(QStringLiteral("vekCheckBox6"));
-    vekCheckBox7 = NewCheckBox(vekForm1, {320, 245, 180, 17}, kNavCaption, false);
+    vekCheckBox7 = NewCheckBox(vekForm1, {320, 245, 180, 17}, tr(kNavCaption), false);
     vekCheckBox7->setObjectName(QStringLiteral("vekCheckBox7"));
 }
 
@@ -193,7 +196,7 @@ void Tfm_morefont::vekButton1Click(QObject *)
     if (ColorDialog1.Execute(this))
         Label3->SetFontColor(ColorDialog1.Color);
     else
-        DialogServices().MessageBox(kCannotOpenColorDialog, kErrorCaption);
+        DialogServices().MessageBox(Tr(kCannotOpenColorDialog), Tr(kErrorCaption));
 }
 
 // An HTML5 page is always declared UTF-8 and escaped: the two options show

@@ -16,8 +16,9 @@ class TvekForm;
 // its centring, size and colour, the body's text size, three opt-in page
 // options (declare the character set, escape markup characters, an HTML5
 // page) and two for a batch (a contents page, links between pages). Its controls
-// take effect at once; the HTML5 page implies the other two page options; OK and the title bar's
-// close button both just close it. The main window sees it only as its TTextSizeSettings.
+// take effect at once; the HTML5 page implies the other two page options; OK, Escape and the
+// title bar's close button all just close it. The main window sees it only as its
+// TTextSizeSettings.
 class Tfm_morefont : public TForm, public TTextSizeSettings
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "programiconengine.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -46,12 +47,14 @@ int TProgramIconEngine::SideFor(const QSize &size) const
 const QPixmap &TProgramIconEngine::Image(int side)
 {
     auto found = FImages.find(side);
-    if (found == FImages.end())
-        found = FImages
-                    .emplace(side, QPixmap(QStringLiteral(
-                                               ":/icons/hicolor/%1x%1/apps/org.quorvel.Marlune.png")
-                                               .arg(side)))
-                    .first;
+    if (found == FImages.end()) {
+        // Read as what it is: left to guess, the reader would first ask every
+        // image plug-in whether it knows the file.
+        QImageReader reader(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/org.quorvel.Marlune.png").arg(side), "png");
+        reader.setAutoDetectImageFormat(false);
+        found = FImages.emplace(side, QPixmap::fromImage(reader.read())).first;
+    }
     return found->second;
 }
 

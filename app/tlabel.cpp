@@ -3,6 +3,7 @@
 #include "installedfont.h"
 #include "vekaccessibleevent.h"
 #include "vekaccessiblelabel.h"
+#include "veksetter.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -34,41 +35,36 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 
 void TLabel::SetCaption(const QString &value)
 {
-    if (FCaption == value)
+    if (!vekAssign(FCaption, value))
         return;
-    FCaption = value;
     VekNotifyNameChanged(this);
     update();
 }
 
 void TLabel::SetColor(TColor value)
 {
-    FColor = value;
-    FParentColor = false;
-    update();
+    if (FBackground.SetColor(value))
+        update();
 }
 
 void TLabel::SetFontColor(TColor value)
 {
-    if (FFontColor == value)
+    if (!vekAssign(FFontColor, value))
         return;
-    FFontColor = value;
     update();
 }
 
 void TLabel::SetParentColor(bool value)
 {
-    if (FParentColor == value)
-        return;
-    FParentColor = value;
-    update();
+    if (FBackground.SetParentColor(value))
+        update();
 }
 
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter canvas(this);
-    if (!FParentColor)
-        canvas.fillRect(rect(), ToQColor(FColor));
+    if (!FBackground.ParentColor())
+        canvas.fillRect(rect(), ToQColor(FBackground.OwnColor()));
     canvas.setFont(InstalledFont(font()));
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     if (isEnabled()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tcolor.h"
+#include "vekparentcolor.h"
 
 #include <QLabel>
 
@@ -24,9 +25,9 @@ public:
 
     // The background; the page colour for the preview labels. Setting it
     // gives the label a colour of its own.
-    TColor Color() const { return FColor; }
+    TColor Color() const { return FBackground.OwnColor(); }
     void SetColor(TColor value);
-    bool ParentColor() const { return FParentColor; }
+    bool ParentColor() const { return FBackground.ParentColor(); }
     void SetParentColor(bool value);
 
     // The text colour (the font's colour).
@@ -39,7 +40,6 @@ protected:
 
 private:
     QString FCaption;
-    TColor FColor = clBtnFace;
+    TvekParentColor FBackground;
     TColor FFontColor = clWindowText;
-    bool FParentColor = true;
 };

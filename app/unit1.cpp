@@ -5,9 +5,9 @@
 #include "apptexts.h"
 #include "batchrun.h"
 #include "convertrun.h"
-#include "desktophandlers.h"
 #include "dialogservices.h"
 #include "filedrop.h"
+#include "helpfiles.h"
 #include "listboxitems.h"
 #include "messagedialogsink.h"
 #include "textsizesettings.h"
@@ -19,47 +19,18 @@
 #include "vekurllabel.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QStringList>
-
-#include <utility>
-
-TForm1 *Form1 = nullptr;
 
 using namespace appText;
 
 namespace {
 
 const QString kCaption = QStringLiteral("Quorvel Marlune v1.10");
-const char kMultiSelectHint[] = "按住Ctrl即可多选";
-
-// The MIME types a CHM help file goes by, and that of the HTML help pages.
-const QStringList kChmTypes = {QStringLiteral("application/vnd.ms-htmlhelp"),
-                               QStringLiteral("application/x-chm")};
-const QStringList kHtmlTypes = {QStringLiteral("text/html")};
-
-// Whether the desktop has an application for these types; when it cannot be
-// asked, opening is tried.
-bool DesktopOpens(const QStringList &mimeTypes, bool whenUnknown)
-{
-    const std::optional<QString> handler = DefaultDesktopHandler(mimeTypes);
-    return handler ? !handler->isEmpty() : whenUnknown;
-}
-
-// The path of a help file beside the executable or, once installed, in the
-// program's data folder; the first when neither exists.
-QString ProgramDataFile(const QString &name)
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath(name);
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed =
-        programFolder.filePath(QStringLiteral("../share/quorvel-marlune/") + name);
-    return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
-}
+// The texts of the tables are marked for lupdate and translated as the
+// controls are made.
+const char *const kMultiSelectHint = QT_TRANSLATE_NOOP("TForm1", "按住Ctrl即可多选");
 
 const QString kHomePage = QStringLiteral("https://quorvel-marlune.example.org/");
 
@@ -78,55 +49,55 @@ const TButtonRow kButtons[] = {
     {"vekButton1",
      &TForm1::vekButton1,
      {58, 168, 80, 27},
-     "选取txt文件",
+     QT_TRANSLATE_NOOP("TForm1", "选取txt文件"),
      kMultiSelectHint,
      &TForm1::Button1Click},
     {"vekButton2",
      &TForm1::vekButton2,
      {303, 168, 89, 27},
-     "转换为htm文件",
-     "转换时将覆盖原有的同名htm文件",
+     QT_TRANSLATE_NOOP("TForm1", "转换为htm文件"),
+     QT_TRANSLATE_NOOP("TForm1", "转换时将覆盖原有的同名htm文件"),
      &TForm1::vekButton2Click},
     {"vekButton3",
      &TForm1::vekButton3,
      {181, 168, 80, 27},
-     "删除选定",
+     QT_TRANSLATE_NOOP("TForm1", "删除选定"),
      kMultiSelectHint,
      &TForm1::vekButton3Click},
     {"vekButton4",
      &TForm1::vekButton4,
      {453, 169, 153, 27},
-     "请选择htm文件中文本颜色",
+     QT_TRANSLATE_NOOP("TForm1", "请选择htm文件中文本颜色"),
      nullptr,
      &TForm1::vekButton4Click},
     {"vekButton5",
      &TForm1::vekButton5,
      {520, 239, 153, 27},
-     "请选择htm文件中背景颜色",
+     QT_TRANSLATE_NOOP("TForm1", "请选择htm文件中背景颜色"),
      nullptr,
      &TForm1::vekButton5Click},
     {"vekButton6",
      &TForm1::vekButton6,
      {320, 288, 89, 27},
-     "帮助",
+     QT_TRANSLATE_NOOP("TForm1", "帮助"),
      nullptr,
      &TForm1::vekButton6Click},
     {"vekButton7",
      &TForm1::vekButton7,
      {519, 288, 80, 27},
-     "退出",
+     QT_TRANSLATE_NOOP("TForm1", "退出"),
      nullptr,
      &TForm1::vekButton7Click},
     {"vekButton8",
      &TForm1::vekButton8,
      {424, 288, 80, 27},
-     "关于",
+     QT_TRANSLATE_NOOP("TForm1", "关于"),
      nullptr,
      &TForm1::vekButton8Click},
     {"vekButton9",
      &TForm1::vekButton9,
      {305, 224, 152, 27},
-     "对文本大小进行详细设置",
+     QT_TRANSLATE_NOOP("TForm1", "对文本大小进行详细设置"),
      nullptr,
      &TForm1::vekButton9Click},
 };
@@ -145,15 +116,23 @@ const TCheckBoxRow kCheckBoxes[] = {
     {"vekCheckBox1",
      &TForm1::vekCheckBox1,
      {62, 208, 233, 15},
-     "使用第一行文字作为htm文件的标题栏",
+     QT_TRANSLATE_NOOP("TForm1", "使用第一行文字作为htm文件的标题栏"),
      true},
-    {"vekCheckBox2", &TForm1::vekCheckBox2, {62, 261, 137, 17}, "不添加任何html标记", false},
+    {"vekCheckBox2",
+     &TForm1::vekCheckBox2,
+     {62, 261, 137, 17},
+     QT_TRANSLATE_NOOP("TForm1", "不添加任何html标记"),
+     false},
     {"vekCheckBox3",
      &TForm1::vekCheckBox3,
      {62, 288, 217, 17},
-     "删除首字以前的空格、换行及制表符",
+     QT_TRANSLATE_NOOP("TForm1", "删除首字以前的空格、换行及制表符"),
      false},
-    {"vekCheckBox4", &TForm1::vekCheckBox4, {62, 234, 137, 17}, "尽可能保留原有的格式", false},
+    {"vekCheckBox4",
+     &TForm1::vekCheckBox4,
+     {62, 234, 137, 17},
+     QT_TRANSLATE_NOOP("TForm1", "尽可能保留原有的格式"),
+     false},
 };
 
 } // namespace
@@ -185,7 +164,7 @@ void TForm1::CreateFrame()
 
 void TForm1::CreateLabels()
 {
-    Label1 = NewLabel(vekForm1, {483, 212, 89, 13}, QStringLiteral(" 预览 Hello! "));
+    Label1 = NewLabel(vekForm1, {483, 212, 89, 13}, tr(" 预览 Hello! "));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->SetColor(clWhite);
     Label1->setFont(PixelFont(QStringLiteral("宋体"), 13));
@@ -196,7 +175,7 @@ void TForm1::CreateLabels()
     // Sized as designed rather than to the caption in whichever font stands in.
     vekURLLabel1->SetAutoSize(false);
     vekURLLabel1->setGeometry(608, 296, 84, 13);
-    vekURLLabel1->SetCaption(QStringLiteral("访问作者主页    "));
+    vekURLLabel1->SetCaption(tr("访问作者主页    "));
     vekURLLabel1->SetURL(kHomePage);
     vekURLLabel1->SetFontHoverColor(clRed);
     vekURLLabel1->SetLinkColor(clBlue);
@@ -210,11 +189,11 @@ void TForm1::CreateLabels()
 void TForm1::CreateButtons()
 {
     for (const TButtonRow &row : kButtons) {
-        auto *button = NewButton(vekForm1, row.Bounds, QString::fromUtf8(row.Caption));
+        auto *button = NewButton(vekForm1, row.Bounds, tr(row.Caption));
         this->*row.Field = button;
         button->setObjectName(QString::fromLatin1(row.Name));
         if (row.Hint)
-            button->setToolTip(QString::fromUtf8(row.Hint));
+            button->setToolTip(tr(row.Hint));
         button->OnClick = [this, handler = row.Handler](QObject *sender) {
             (this->*handler)(sender);
         };
@@ -230,16 +209,19 @@ void TForm1::CreateListBox()
     vekListBox1->SetColumns(1);
     vekListBox1->SetItemHeight(13);
     vekListBox1->SetMultiSelect(true);
-    vekListBox1->setAccessibleName(QStringLiteral("txt文件列表"));
+    vekListBox1->setAccessibleName(tr("txt文件列表"));
     // Files and folders dropped from the desktop join the list at its end.
     new TFileDropHandler(vekListBox1);
+    // Delete in the list removes the selected texts, as "删除选定" does.
+    new QShortcut(
+        QKeySequence(Qt::Key_Delete), vekListBox1, vekListBox1,
+        [this] { vekButton3Click(vekButton3); }, Qt::WidgetShortcut);
 }
 
 void TForm1::CreateCheckBoxes()
 {
     for (const TCheckBoxRow &row : kCheckBoxes) {
-        auto *checkBox =
-            NewCheckBox(vekForm1, row.Bounds, QString::fromUtf8(row.Caption), row.Checked);
+        auto *checkBox = NewCheckBox(vekForm1, row.Bounds, tr(row.Caption), row.Checked);
         this->*row.Field = checkBox;
         checkBox->setObjectName(QString::fromLatin1(row.Name));
     }
@@ -249,12 +231,12 @@ void TForm1::CreateCheckBoxes()
 void TForm1::CreateDialogs()
 {
     OpenDialog1.FileName = QStringLiteral("*.txt");
-    OpenDialog1.Filter = QStringLiteral("纯文本文件|.txt");
+    OpenDialog1.Filter = tr("纯文本文件|.txt");
 
     vekMessageDialog1 = new TvekMessageDialog(this);
     vekMessageDialog1->setObjectName(QStringLiteral("vekMessageDialog1"));
     vekMessageDialog1->SetPosition(TPosition::poScreenCenter);
-    vekMessageDialog1->SetCaption(kMessageDialogCaption);
+    vekMessageDialog1->SetCaption(Tr(kMessageDialogCaption));
     vekMessageDialog1->SetUIStyle(TvekUIStyle::DeepBlue);
     vekMessageDialog1->SetFont(WindowFont());
     vekMessageDialog1->SetButtonCount(1);
@@ -294,7 +276,7 @@ void TForm1::Button1Click(QObject *)
 {
     OpenDialog1.FileName = QStringLiteral("*.txt");
     if (!OpenDialog1.Execute(this)) {
-        DialogServices().MessageBox(kCannotOpenFile, kErrorCaption);
+        DialogServices().MessageBox(Tr(kCannotOpenFile), Tr(kErrorCaption));
         return;
     }
     vekListBox1->addItems(OpenDialog1.Files);
@@ -312,7 +294,7 @@ void TForm1::vekButton3Click(QObject *)
         }
     }
     if (!removed)
-        ShowMessage(kSelectFilesToDelete, TvekIconType::vekWarning, kWarningCaption);
+        ShowMessage(Tr(kSelectFilesToDelete), TvekIconType::vekWarning, Tr(kWarningCaption));
 }
 
 // The run goes on another thread while this window stays alive; it returns
@@ -322,11 +304,8 @@ void TForm1::vekButton2Click(QObject *)
     TListBoxItems items(*vekListBox1);
     TMessageDialogSink sink(*vekMessageDialog1);
     TConvertRun run(this, sink);
-    FRun = &run;
-    run.Run(items, ReadOptions());
-    FRun = nullptr;
-    vekListBox1->addItems(std::exchange(FOpenedDuringRun, {}));
-    if (FCloseAfterRun)
+    vekListBox1->addItems(FRunSession.Run(run, items, ReadOptions()));
+    if (FRunSession.CloseAfterRun())
         Close();
 }
 
@@ -334,9 +313,7 @@ void TForm1::vekButton2Click(QObject *)
 // the run lasts: what is opened meanwhile joins it afterwards.
 void TForm1::OpenFiles(const QStringList &texts)
 {
-    if (FRun)
-        FOpenedDuringRun << texts;
-    else
+    if (!FRunSession.KeepForAfterRun(texts))
         vekListBox1->addItems(texts);
     RaiseWindow();
 }
@@ -351,9 +328,7 @@ void TForm1::RaiseWindow()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (FRun && FRun->Running()) {
-        FCloseAfterRun = true;
-        FRun->Cancel(true);
+    if (FRunSession.PutOffClose()) {
         event->ignore();
         return;
     }
@@ -388,30 +363,6 @@ void TForm1::vekCheckBox2Click(QObject *)
         control->setEnabled(!noMarkup);
 }
 
-QString TForm1::HelpFilePath()
-{
-    return ProgramDataFile(QStringLiteral("help.chm"));
-}
-
-QString TForm1::HelpPagePath()
-{
-    return ProgramDataFile(QStringLiteral("help/index.htm"));
-}
-
-// What the help button hands to the desktop: "help.chm" where the desktop has
-// a CHM viewer, otherwise the HTML pages for the browser; nothing when neither
-// can be opened.
-QString TForm1::HelpToOpen()
-{
-    const QString chm = HelpFilePath();
-    if (QFileInfo::exists(chm) && DesktopOpens(kChmTypes, false))
-        return chm;
-    const QString page = HelpPagePath();
-    if (QFileInfo::exists(page) && DesktopOpens(kHtmlTypes, true))
-        return page;
-    return QString();
-}
-
 // When nothing opens the help, the plain box says where its pages are.
 void TForm1::vekButton6Click(QObject *)
 {
@@ -420,7 +371,7 @@ void TForm1::vekButton6Click(QObject *)
         return;
     const QString page = HelpPagePath();
     const QString shown = QFileInfo::exists(page) ? page : HelpFilePath();
-    DialogServices().MessageBox(kCannotOpenHelp + QLatin1Char('\n') + shown, kErrorCaption);
+    DialogServices().MessageBox(Tr(kCannotOpenHelp) + QLatin1Char('\n') + shown, Tr(kErrorCaption));
 }
 
 void TForm1::vekButton4Click(QObject *)
@@ -428,7 +379,7 @@ void TForm1::vekButton4Click(QObject *)
     if (ColorDialog1.Execute(this))
         Label1->SetFontColor(ColorDialog1.Color);
     else
-        DialogServices().MessageBox(kCannotOpenColorDialog, kErrorCaption);
+        DialogServices().MessageBox(Tr(kCannotOpenColorDialog), Tr(kErrorCaption));
 }
 
 void TForm1::vekButton5Click(QObject *)
@@ -436,7 +387,7 @@ void TForm1::vekButton5Click(QObject *)
     if (ColorDialog1.Execute(this))
         Label1->SetColor(ColorDialog1.Color);
     else
-        DialogServices().MessageBox(kCannotOpenColorDialog, kErrorCaption);
+        DialogServices().MessageBox(Tr(kCannotOpenColorDialog), Tr(kErrorCaption));
 }
 
 void TForm1::vekButton7Click(QObject *)

@@ -2,11 +2,11 @@
 
 #include "commondialogs.h"
 #include "conversionoptions.h"
+#include "runsession.h"
 #include "tform.h"
 #include "vekdlg.h"
 
 class QObject;
-class TConvertRun;
 class TLabel;
 class TTextSizeSettings;
 class TvekButton;
@@ -73,14 +73,6 @@ public:
     // the five options of the text-size dialog.
     ConversionOptions ReadOptions() const;
 
-    // Where the help button looks for "help.chm" and for the first of the
-    // help's HTML pages.
-    static QString HelpFilePath();
-    static QString HelpPagePath();
-    // The help file or page the help button opens; empty when the desktop
-    // can open neither.
-    static QString HelpToOpen();
-
 protected:
     // Closing the window during a run cancels the run first.
     void closeEvent(QCloseEvent *event) override;
@@ -98,11 +90,5 @@ private:
     void RaiseWindow();
 
     TTextSizeSettings *FTextSizeDialog = nullptr;
-    TConvertRun *FRun = nullptr; // the batch run under way
-    bool FCloseAfterRun = false;
-    QStringList FOpenedDuringRun; // texts opened while the run went on
+    TRunSession FRunSession;
 };
-
-// The main window, created first at start-up; the program's name for it,
-// read by nothing else.
-extern TForm1 *Form1;

@@ -122,7 +122,6 @@ int main(int argc, char *argv[])
     const std::size_t mib = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 256;
 
     TForm1 form;
-    Form1 = &form;
     Tfm_morefont morefont;
     fm_morefont = &morefont;
     form.show();
@@ -151,6 +150,5 @@ int main(int argc, char *argv[])
 
     std::filesystem::remove_all(dir);
     fm_morefont = nullptr;
-    Form1 = nullptr;
     return 0;
 }

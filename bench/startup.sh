@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted frame and resident memory of the idle
 # program under Xvfb, against a bare Qt window of the same size measured in
-# the same run. Prints figures; not a pass/fail test.
+# the same run; then the program in English beside it, which loads its
+# catalogue (the first figures are Chinese, as in the C locale). Prints
+# figures; not a pass/fail test.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default build, 7 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +23,7 @@ export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# One run: microseconds from exec to the first painted frame, processor
+# One run of the command "$@": microseconds from exec to the first painted frame, processor
 # microseconds used by then, and KiB resident after a second of idling. The
 # program writes the wall-clock time of its first frame and its processor
 # time to the file QM_REPORT_FIRST_PAINT names.
@@ -29,7 +31,7 @@ run_once() {
     local stamp="$WORK/first-paint" start pid painted cpu rss
     rm -f "$stamp"
     start=$(date +%s%N)
-    QM_REPORT_FIRST_PAINT="$stamp" "$1" >/dev/null 2>&1 &
+    QM_REPORT_FIRST_PAINT="$stamp" "$@" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 1000); do
         [ -s "$stamp" ] && break
@@ -55,24 +57,33 @@ median_of() {
     echo
 }
 
+unset LANGUAGE
 run_once "$PROGRAM" >/dev/null
+run_once env LANGUAGE=en "$PROGRAM" >/dev/null
 [ -x "$BASELINE" ] && run_once "$BASELINE" >/dev/null
-: >"$WORK/program" >"$WORK/baseline"
+: >"$WORK/program" >"$WORK/baseline" >"$WORK/english"
 for _ in $(seq "$RUNS"); do
     run_once "$PROGRAM" >>"$WORK/program"
+    run_once env LANGUAGE=en "$PROGRAM" >>"$WORK/english"
     [ -x "$BASELINE" ] && run_once "$BASELINE" >>"$WORK/baseline"
 done
+read -r en_wall en_cpu en_rss < <(median_of "$WORK/english")
 read -r wall cpu rss < <(median_of "$WORK/program")
 base_wall=0 base_cpu=0 base_rss=0
 [ -x "$BASELINE" ] && read -r base_wall base_cpu base_rss < <(median_of "$WORK/baseline")
 
 awk -v runs="$RUNS" -v wall="$wall" -v cpu="$cpu" -v rss="$rss" \
+    -v ewall="$en_wall" -v ecpu="$en_cpu" -v erss="$en_rss" \
     -v bwall="$base_wall" -v bcpu="$base_cpu" -v brss="$base_rss" \
     -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
     printf "quorvel-marlune, medians of %d interleaved runs under Xvfb (load average %s):\n", runs, load
     printf "  start-up to first painted frame  %7.1f ms   (target 300 ms)\n", wall / 1000
     printf "  processor time until then        %7.1f ms\n", cpu / 1000
     printf "  resident memory when idle        %7.1f MiB  (target under 60 MiB)\n", rss / 1024
+    printf "in English (LANGUAGE=en, with its catalogue): %.1f ms, %.1f ms processor, %.1f MiB;\n",
+           ewall / 1000, ecpu / 1000, erss / 1024
+    printf "  English minus Chinese: start-up %+.1f ms, processor %+.1f ms\n",
+           (ewall - wall) / 1000, (ecpu - cpu) / 1000
     if (bwall > 0) {
         printf "bare Qt window of the same size (baseline): %.1f ms, %.1f ms processor, %.1f MiB\n",
                bwall / 1000, bcpu / 1000, brss / 1024

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "encodingdetector.h"
 #include "textdecoder.h"
 
 #include <algorithm>
@@ -170,9 +171,9 @@ const OptionSpec kOptions[] = {
          return SetColour(line.Options.HeadingColor, value);
      }},
     {0, "charset", "NAME|auto",
-     "declare character set NAME in the page; auto: utf-8\n"
-     "for valid UTF-8, otherwise gb18030 (a page declared\n"
-     "UTF-8 leaves out a byte-order mark)",
+     "declare character set NAME in the page; auto: the\n"
+     "encoding found in the text (its bytes unchanged; a\n"
+     "page declared UTF-8 leaves out a byte-order mark)",
      [](CommandLine &line, std::string_view value) -> std::optional<std::string> {
          if (!IsCharsetName(value))
              return "wants a character-set name or auto, not '" + std::string(value) + "'";
@@ -192,13 +193,19 @@ const OptionSpec kOptions[] = {
          line.Options.Lang = std::string(value);
          return std::nullopt;
      }},
-    {0, "from-charset", "NAME",
-     "with --html5: read texts that are not UTF-8 as NAME\n"
-     "(an iconv name; default GB18030)",
+    {0, "from-charset", "NAME|auto",
+     "with --html5: read texts that are neither UTF-8 nor\n"
+     "marked as NAME (an iconv name); auto (the default):\n"
+     "find each text's encoding",
      [](CommandLine &line, std::string_view value) -> std::optional<std::string> {
-         if (!IsCharsetName(value) || !IsKnownSourceCharset(std::string(value)))
-             return "wants a known character set, not '" + std::string(value) + "'";
-         line.Options.FromCharset = std::string(value);
+         const std::string name(value);
+         if (!name.empty() && IsAutoEncoding(name)) {
+             line.Options.FromCharset.clear();
+             return std::nullopt;
+         }
+         if (!IsCharsetName(value) || !IsKnownSourceCharset(name))
+             return "wants a known character set or auto, not '" + name + "'";
+         line.Options.FromCharset = name;
          return std::nullopt;
      }},
     {0, "index", "[NAME]",
@@ -255,7 +262,9 @@ const OptionSpec kOptions[] = {
          line.Jobs = *jobs;
          return std::nullopt;
      }},
-    {'v', "verbose", "", "list each page written (and each page left as it was)",
+    {'v', "verbose", "",
+     "list each page written (and each page left as it was),\n"
+     "and how each text was read on standard error",
      SetRunOption<&CommandLine::Verbose, true>},
     {0, "progress", "", "show progress on standard error even when it is no terminal",
      SetRunOption<&CommandLine::Progress, true>},

@@ -37,8 +37,8 @@ public:
             // A page on standard output is not listed there as well.
             if (!job.FromStandardInput)
                 FSink.PageWritten(job.PagePath);
-            if (result.InvalidBytes > 0)
-                FSink.InvalidBytesReplaced(job.TextPath, result.InvalidBytes);
+            if (!result.Reading.Encoding.empty())
+                FSink.TextRead(job.TextPath, result.Reading);
             break;
         case JobResult::Outcome::Kept:
             FSink.PageKept(job.PagePath);

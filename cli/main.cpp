@@ -4,11 +4,15 @@
 #include "commandline.h"
 #include "conversionrun.h"
 #include "enginetexts.h"
+#include "languagechoice.h"
 #include "progressline.h"
+#include "readingmessages.h"
+#include "runsignals.h"
 #include "textcollector.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <optional>
@@ -41,13 +45,15 @@ public:
         if (FVerbose)
             std::cout << pagePath << " (kept)\n";
     }
-    // On standard error: the list of pages stays a list of paths.
-    void InvalidBytesReplaced(const std::string &textPath, std::uint64_t count) override
+    // On standard error, the list of pages staying a list of paths: a page
+    // that may be wrong always, how each text was read with -v.
+    void TextRead(const std::string &textPath, const ReadingReport &report) override
     {
+        const std::string warning = ReadingWarning(report, ReadingFront::CommandLine);
+        if (!warning.empty())
+            std::cerr << "txt2htm: " << textPath << ": " << warning << '\n';
         if (FVerbose)
-            std::cerr << "txt2htm: " << textPath << ": " << count
-                      << (count == 1 ? " invalid byte" : " invalid bytes")
-                      << " replaced by U+FFFD\n";
+            std::cerr << "txt2htm: " << textPath << ": " << ReadingLine(report) << '\n';
     }
 
     bool Failed() const { return FFailed; }
@@ -67,7 +73,7 @@ bool StandardOutputWritten()
     std::cout.flush();
     if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    std::cerr << FailureLine("标准输出", kWriteFailedText, errno) << '\n';
+    std::cerr << FailureLine(Tr(kStandardOutputName), kWriteFailedText, errno) << '\n';
     return false;
 }
 
@@ -93,6 +99,9 @@ void HoldClosedStandardStreams()
 int main(int argc, char *argv[])
 {
     HoldClosedStandardStreams();
+    // The messages follow LANGUAGE, LC_ALL, LC_MESSAGES and LANG as in any
+    // GNU tool; the help and the usage errors are English in every language.
+    SetLanguage(LanguageOfEnvironment(std::getenv));
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.Action) {
     case CommandLine::Action::Help:
@@ -122,6 +131,8 @@ int main(int argc, char *argv[])
     if (control->Cancelled()) {
         std::cerr << "txt2htm: " << CancelledMessage(control->Progress().PagesWritten, ": ")
                   << '\n';
+        // As the interrupt would have ended it, so that a calling script stops.
+        RunSignals::EndByInterrupt();
         return 130;
     }
     return status != 0 ? status : (listed ? 0 : 1);

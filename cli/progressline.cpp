@@ -1,19 +1,10 @@
 #include "progressline.h"
 
+#include "pathparts.h"
 #include "runsignals.h"
 
 #include <cstdio>
 #include <unistd.h>
-
-namespace {
-
-std::string BaseName(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-} // namespace
 
 std::function<std::unique_ptr<RunControl>()> &RunControlFactory()
 {
@@ -58,7 +49,7 @@ std::string ProgressLine::Format(const RunProgress &p)
     char line[128];
     std::snprintf(line, sizeof line, "[%d/%d] ", number, p.ItemCount);
     std::string text = line;
-    text += BaseName(p.CurrentPath);
+    text += SplitPath(p.CurrentPath).Name;
     std::snprintf(line, sizeof line, "  %.1f/%.1f MB", p.TextRead / 1e6, p.TextSize / 1e6);
     text += line;
     if (p.BatchSize != 0) {

@@ -1,6 +1,7 @@
 #include "textcollector.h"
 
 #include "pagefilename.h"
+#include "pathparts.h"
 #include "standardstreams.h"
 
 #include <algorithm>
@@ -23,12 +24,6 @@ bool HasTxtExtension(const std::string &name)
     for (char &c : ext)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return ext == "txt";
-}
-
-std::string BaseName(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string Joined(const std::string &folder, const std::string &name)
@@ -72,7 +67,7 @@ bool ReadAll(int fd, std::string &bytes)
 std::string FailureLine(const std::string &path, const std::string &message, int error,
                         const char *reason)
 {
-    std::string line = "txt2htm: " + path + ": " + message;
+    std::string line = "txt2htm: " + path + ": " + Tr(message.c_str());
     if (reason)
         line += std::string(" (") + reason + ")";
     else if (error != 0)
@@ -130,7 +125,7 @@ void TextCollector::AddArgument(const std::string &path)
     if (FLine.Recursive && path != "-" && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         AddFolder(path, path);
     else
-        AddText(path, BaseName(path));
+        AddText(path, SplitPath(path).Name);
 }
 
 // Every .txt file under `folder`, which lies under the argument `root`. What

@@ -3,6 +3,7 @@
 #include "enginetexts.h"
 #include "orderedrun.h"
 #include "pagefilename.h"
+#include "readingmessages.h"
 #include "runcontrol.h"
 
 #include <sys/stat.h>
@@ -29,21 +30,34 @@ private:
 };
 
 // Turns the outcomes into the window's messages: a page written, or the
-// plain error box with the message and the path, which ends the run.
+// plain error box with the message and the path, which ends the run. The
+// texts whose pages may be wrong are gathered for one message at the end.
 class WindowReport : public RunReport
 {
 public:
     explicit WindowReport(MessageSink &sink) : FSink(sink) {}
     void Placed(const PageJob &job, const JobResult &result) override
     {
-        if (result.Outcome == JobResult::Outcome::Written)
+        if (result.Outcome == JobResult::Outcome::Written) {
             FSink.PageWritten(job.PagePath);
-        else if (result.Outcome == JobResult::Outcome::Failed)
-            FSink.ShowPlainError(result.Message + ("\n" + result.Path), kErrorCaption);
+            if (result.Reading.Warns())
+                FWarnings += "\n" + job.TextPath + ": " +
+                             ReadingWarning(result.Reading, ReadingFront::Window);
+        } else if (result.Outcome == JobResult::Outcome::Failed) {
+            FSink.ShowPlainError(Tr(result.Message) + ("\n" + result.Path), Tr(kErrorCaption));
+        }
+    }
+    // The warnings of the run, if any, in one message.
+    void ShowWarnings()
+    {
+        if (!FWarnings.empty())
+            FSink.ShowMessage(Tr(kEncodingWarningsText) + FWarnings, MessageIcon::Warning,
+                              Tr(kWarningCaption));
     }
 
 private:
     MessageSink &FSink;
+    std::string FWarnings;
 };
 
 // The sizes of the list's texts, for the batch's progress.
@@ -63,7 +77,7 @@ void ConvertFiles(const ItemList &items, const ConversionOptions &options, Messa
                   RunControl *control)
 {
     if (items.Count() == 0) {
-        sink.ShowMessage(kEmptyListText, MessageIcon::Warning, kWarningCaption);
+        sink.ShowMessage(Tr(kEmptyListText), MessageIcon::Warning, Tr(kWarningCaption));
         return;
     }
     // A run without a control of its own gets a quiet one.
@@ -76,11 +90,12 @@ void ConvertFiles(const ItemList &items, const ConversionOptions &options, Messa
     const ListItems list(items);
     WindowReport report(sink);
     const OrderedRun::End end = OrderedRun(list, rules, false, 1, report).Run();
+    report.ShowWarnings();
     if (end.AnyFailed)
         return;
     if (end.Cancelled)
         sink.ShowMessage(CancelledMessage(run.Progress().PagesWritten), MessageIcon::Information,
-                         kInformationCaption);
+                         Tr(kInformationCaption));
     else
-        sink.ShowMessage(kAllConvertedText, MessageIcon::Information, kInformationCaption);
+        sink.ShowMessage(Tr(kAllConvertedText), MessageIcon::Information, Tr(kInformationCaption));
 }

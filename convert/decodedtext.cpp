@@ -5,8 +5,8 @@
 #include <algorithm>
 
 DecodedText::DecodedText(TextReader &text, SourceEncoding encoding, const std::string &name,
-                         bool strict, int markLength)
-    : FText(text), FDecoder(encoding, name, strict), FMarkLength(markLength),
+                         InvalidPolicy policy, int markLength)
+    : FText(text), FDecoder(encoding, name, policy), FMarkLength(markLength),
       FBuffer(new char[kPiece * TextDecoder::kMaxGrowth + TextDecoder::kSlack])
 {
     FBegin = FEnd = FBuffer.get();
@@ -18,6 +18,7 @@ void DecodedText::Rewind()
 {
     if (FStarted) {
         FReplaced = Replaced();
+        FControls = ControlsReplaced();
         FText.Rewind();
         FDecoder.Reset();
     }
@@ -49,6 +50,8 @@ bool DecodedText::Fill()
         const char *in = FText.Begin();
         const char *stop = in + std::min<std::ptrdiff_t>(FText.End() - in, kPiece);
         FEnd = FDecoder.Decode(in, stop, out);
+        if (FDecoder.Invalid() && FInvalidPiece.empty())
+            FInvalidPiece.assign(FText.Begin(), stop);
         FText.Skip(in);
     }
     return true;

@@ -16,8 +16,8 @@ class DecodedText
 {
 public:
     // `markLength`: the byte-order mark's bytes, skipped at every start.
-    DecodedText(TextReader &text, SourceEncoding encoding, const std::string &name, bool strict,
-                int markLength);
+    DecodedText(TextReader &text, SourceEncoding encoding, const std::string &name,
+                InvalidPolicy policy, int markLength);
     ~DecodedText();
 
     DecodedText(const DecodedText &) = delete;
@@ -31,10 +31,17 @@ public:
 
     // Starts over at the first character.
     void Rewind();
-    // A strict reading found a byte that is not in the encoding.
+    // The reading stopped at bytes that are not in the encoding.
     bool Invalid() const { return FDecoder.Invalid(); }
-    // Bytes replaced by U+FFFD in the reading that went furthest.
+    // The bytes of the piece it stopped in, as the text holds them.
+    const std::string &InvalidPiece() const { return FInvalidPiece; }
+    // Bytes replaced by U+FFFD in the reading that went furthest, and the
+    // characters HTML forbids that it replaced.
     std::uint64_t Replaced() const { return std::max(FReplaced, FDecoder.Replaced()); }
+    std::uint64_t ControlsReplaced() const
+    {
+        return std::max(FControls, FDecoder.ControlsReplaced());
+    }
 
 private:
     // Bytes of the text decoded at a time.
@@ -49,4 +56,6 @@ private:
     bool FStarted = false;
     bool FFinished = false;
     std::uint64_t FReplaced = 0;
+    std::uint64_t FControls = 0;
+    std::string FInvalidPiece;
 };

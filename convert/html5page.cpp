@@ -2,6 +2,7 @@
 
 #include "bodyencoder.h"
 #include "decodedtext.h"
+#include "encodingdetector.h"
 #include "textreader.h"
 #include "textscan.h"
 #include "textwriter.h"
@@ -187,39 +188,21 @@ void WriteDecoded(DecodedText &text, TextWriter &page, const ConversionOptions &
         WriteMarkupPage(text, page, options, nav);
 }
 
-// How a text is read: marked UTF-8 or UTF-16 by its byte-order mark, else
-// UTF-8 if it proves so.
-struct Reading
+// With an encoding named for texts that are neither UTF-8 nor marked: the
+// mark, or UTF-8 if the first stretch is valid UTF-8, or the named one.
+TextEncoding ByMarkUtf8OrNamed(TextReader &text, const std::string &name)
 {
-    SourceEncoding Encoding = SourceEncoding::Utf8;
-    int MarkLength = 0;
-    bool Marked = false;
-};
-
-Reading ReadMark(TextReader &text)
-{
-    unsigned char start[3] = {};
-    int got = 0;
-    while (got < 3 && text.FillKeepingCR()) {
-        start[got++] = static_cast<unsigned char>(*text.Begin());
+    std::string start;
+    while (start.size() < 3 && text.FillKeepingCR()) {
+        start += *text.Begin();
         text.Skip(text.Begin() + 1);
     }
     text.Rewind();
-    if (got >= 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF)
-        return {SourceEncoding::Utf8, 3, true};
-    if (got >= 2 && start[0] == 0xFF && start[1] == 0xFE)
-        return {SourceEncoding::Utf16LE, 2, true};
-    if (got >= 2 && start[0] == 0xFE && start[1] == 0xFF)
-        return {SourceEncoding::Utf16BE, 2, true};
-    return {};
-}
-
-// Whether the text's first stretch is UTF-8: read before anything is
-// written, so that most other texts never start a page twice.
-bool FirstStretchIsUtf8(TextReader &text)
-{
+    TextEncoding encoding = EncodingByMark(start);
+    if (encoding.MarkLength > 0)
+        return encoding;
     constexpr std::uint64_t kStretch = 64 * 1024;
-    DecodedText check(text, SourceEncoding::Utf8, {}, true, 0);
+    DecodedText check(text, SourceEncoding::Utf8, {}, InvalidPolicy::Stop, 0);
     std::uint64_t seen = 0;
     while (seen < kStretch && check.Fill()) {
         seen += check.End() - check.Begin();
@@ -227,31 +210,46 @@ bool FirstStretchIsUtf8(TextReader &text)
     }
     const bool utf8 = !check.Invalid();
     text.Rewind();
-    return utf8;
+    return utf8 ? TextEncoding() : NamedEncoding(name);
+}
+
+ReadingReport Report(const TextEncoding &encoding, const DecodedText &decoded)
+{
+    ReadingReport report;
+    report.Encoding = encoding.Label;
+    report.Guessed = encoding.Guessed;
+    report.Evidence = encoding.Evidence;
+    report.InvalidBytes = decoded.Replaced();
+    report.ControlsReplaced = decoded.ControlsReplaced();
+    return report;
 }
 
 } // namespace
 
-std::uint64_t WriteHtml5Page(TextReader &text, TextWriter &page, const ConversionOptions &options,
+ReadingReport WriteHtml5Page(TextReader &text, TextWriter &page, const ConversionOptions &options,
                              const PageNav *nav)
 {
     text.KeepEveryByte();
-    const Reading reading = ReadMark(text);
-    if (reading.Marked) {
-        DecodedText decoded(text, reading.Encoding, {}, false, reading.MarkLength);
-        WriteDecoded(decoded, page, options, nav);
-        return decoded.Replaced();
-    }
-    // Taken for UTF-8 while it is; a text that proves otherwise further on
-    // is written again from the start in its other encoding.
-    if (FirstStretchIsUtf8(text)) {
-        DecodedText decoded(text, SourceEncoding::Utf8, {}, true, 0);
+    const bool detect = IsAutoEncoding(options.FromCharset);
+    TextEncoding encoding =
+        detect ? DetectEncoding(text) : ByMarkUtf8OrNamed(text, options.FromCharset);
+    // Taken for UTF-8 while it is (mostly, when the encoding is found); a
+    // text that proves otherwise further on is written again from the start,
+    // in the encoding the stretch where it failed shows, or the named one.
+    if (encoding.Encoding == SourceEncoding::Utf8 && encoding.MarkLength == 0) {
+        const InvalidPolicy policy =
+            encoding.ProvedUtf8 ? InvalidPolicy::StopWhenMany : InvalidPolicy::Stop;
+        DecodedText decoded(text, SourceEncoding::Utf8, {}, policy, 0);
         WriteDecoded(decoded, page, options, nav);
         if (!decoded.Invalid() || !page.Restart())
-            return 0;
+            return Report(encoding, decoded);
         text.Rewind();
+        const std::string &piece = decoded.InvalidPiece();
+        encoding = detect ? DetectLegacyEncoding(piece.data(), piece.data() + piece.size())
+                          : NamedEncoding(options.FromCharset);
     }
-    DecodedText decoded(text, FallbackEncoding(options.FromCharset), options.FromCharset, false, 0);
+    DecodedText decoded(text, encoding.Encoding, encoding.IconvName, InvalidPolicy::Replace,
+                        encoding.MarkLength);
     WriteDecoded(decoded, page, options, nav);
-    return decoded.Replaced();
+    return Report(encoding, decoded);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readingreport.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,11 +25,12 @@ public:
     // An existing page has been left as it was (the command line's
     // --no-clobber). Nothing is shown by default.
     virtual void PageKept(const std::string &pagePath) { (void)pagePath; }
-    // Bytes of a text that were invalid in its encoding became U+FFFD in its
-    // page (HTML5 pages). Nothing is shown by default.
-    virtual void InvalidBytesReplaced(const std::string &textPath, std::uint64_t count)
+    // How a text whose page was written was read, where its encoding was
+    // found (HTML5 pages, the automatic character set): txt2htm's -v and its
+    // warnings. Nothing is shown by default.
+    virtual void TextRead(const std::string &textPath, const ReadingReport &report)
     {
         (void)textPath;
-        (void)count;
+        (void)report;
     }
 };

@@ -1,5 +1,7 @@
 #include "orderedrun.h"
 
+#include "enginetexts.h"
+#include "pageplaces.h"
 #include "runcontrol.h"
 #include "runsignals.h"
 
@@ -17,12 +19,17 @@ OrderedRun::OrderedRun(const RunItems &items, const JobRules &rules, bool keepGo
     // as its items come.
     const std::size_t count = items.Count();
     FNotedAtStart.reserve(count);
+    PagePlaces places;
     for (std::size_t i = 0; i < count; ++i) {
         const RunItem item = items.Item(i);
         FNotedAtStart.push_back(IsText(item) ? item.Job.TextPath : std::string());
-        if (IsText(item))
-            FGuard.NoteText(item.Job.TextPath);
+        if (!IsText(item))
+            continue;
+        FGuard.NoteText(item.Job.TextPath);
+        places.Add(i, item.Job.TextPath, item.Job.PagePath);
     }
+    if (const std::optional<std::size_t> shared = places.FirstShared(FNotedAtStart))
+        FSharedPage = items.Item(*shared).Job;
     if (BatchIndex::Wanted(FRules.Options))
         FIndex = std::make_unique<BatchIndex>(items, FRules);
 }
@@ -34,6 +41,10 @@ bool OrderedRun::IsText(const RunItem &item)
 
 OrderedRun::End OrderedRun::Run()
 {
+    if (FSharedPage) {
+        RefuseSharedPage();
+        return Ended();
+    }
     // A contents page's place that is refused ends the run before anything is
     // written, unless the run goes on past failures.
     if (FIndex && !FIndex->CheckPlaces(FReport)) {
@@ -77,6 +88,18 @@ void OrderedRun::WriteContentsPages()
         return;
     if (!FIndex->WriteContentsPages(FReport))
         FAnyFailed = true;
+}
+
+// Reports the page that two texts would share as the one failure of the run.
+void OrderedRun::RefuseSharedPage()
+{
+    JobResult refused;
+    refused.Outcome = JobResult::Outcome::Failed;
+    refused.Message = engineText::kCannotCreatePage;
+    refused.Path = FSharedPage->PagePath;
+    refused.Reason = engineText::kPageTakenReason;
+    FReport.Placed(*FSharedPage, refused);
+    FAnyFailed = true;
 }
 
 OrderedRun::End OrderedRun::Ended()

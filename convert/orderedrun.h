@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ public:
 // and for standard output, which is written at its item's turn. Without
 // `keepGoing` the first failure in list order ends the run before any later
 // page is in place; a cancel request ends it too, the pages not yet in place
-// discarded. The window's run is the case of one worker that stops at the
-// first failure.
+// discarded. A list in which two texts have one page is refused as the run
+// starts, before any page is written, with or without `keepGoing`. The
+// window's run is the case of one worker that stops at the first failure.
 class OrderedRun
 {
 public:
@@ -62,6 +64,7 @@ public:
 
 private:
     static bool IsText(const RunItem &item);
+    void RefuseSharedPage();
     void Work(int worker);
     End Ended();
     bool TakeItem(std::size_t &index);
@@ -75,6 +78,8 @@ private:
     PageGuard FGuard;
     // The text of each item noted when the run started (empty for none).
     std::vector<std::string> FNotedAtStart;
+    // The first item whose page is an earlier item's other text's page.
+    std::optional<PageJob> FSharedPage;
     JobRules FRules;
     const bool FKeepGoing;
     const int FWorkers;

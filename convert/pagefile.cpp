@@ -275,16 +275,19 @@ PageFile::CommitResult PageFile::ReplaceUnnamed()
     return CommitResult::Done;
 }
 
+// The file is closed under the hold: the clean-up after a signal never
+// removes its name between the close and the rename, which a file system
+// served by FUSE, still finishing the close, would hide and keep.
 PageFile::CommitResult PageFile::CommitNamed()
 {
+    const TempNames::Hold hold;
     const int fd = FFd;
     FFd = -1;
     if (::close(fd) != 0) {
-        Discard();
+        DiscardHeld();
         return CommitResult::CloseFailed;
     }
     bool renamed = false;
-    const TempNames::Hold hold;
     if (FEntry == Entry::None) {
         renamed = ::renameat2(FFolderFd, FTempName.c_str(), FFolderFd, FName.c_str(),
                               RENAME_NOREPLACE) == 0;
@@ -314,14 +317,23 @@ void PageFile::Discard()
     DiscardHeld();
 }
 
+// The name goes before the file is closed: a file system served by FUSE
+// hides a file removed while open and drops it once closed, but one removed
+// right after its close may still be open there, and stays as a hidden file.
+// Emptied first, the file gives back its space, which hiding it may need on
+// a full disk; where it still cannot be hidden, it is removed once closed.
 void PageFile::DiscardHeld()
 {
+    if (!FTempName.empty() && FFd >= 0)
+        (void)::ftruncate(FFd, 0);
+    const bool removed = FTempName.empty() || ::unlinkat(FFolderFd, FTempName.c_str(), 0) == 0;
     if (FFd >= 0) {
         ::close(FFd);
         FFd = -1;
     }
     if (!FTempName.empty()) {
-        ::unlinkat(FFolderFd, FTempName.c_str(), 0);
+        if (!removed)
+            ::unlinkat(FFolderFd, FTempName.c_str(), 0);
         TempNames::Remove(FTempEntry);
         FTempEntry = -1;
         FTempName.clear();

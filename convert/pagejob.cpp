@@ -82,8 +82,7 @@ bool WriteWhole(int textFd, int pageFd, const PageJob &job, const JobRules &rule
     TextReader reader(textFd, {buffers.Read.get(), TextReader::kDefaultBufferSize});
     TextWriter writer(pageFd, {buffers.Write.get(), TextWriter::kDefaultBufferSize});
     reader.Watch(rules.Control, buffers.Worker);
-    result.InvalidBytes =
-        WritePage(reader, writer, rules.Options, job.Nav.Empty() ? nullptr : &job.Nav);
+    result.Reading = WritePage(reader, writer, rules.Options, job.Nav.Empty() ? nullptr : &job.Nav);
     // A cancelled page goes the way of a failed one: it never takes its place.
     if (rules.Control && rules.Control->CancelRequested()) {
         result = Stopped();

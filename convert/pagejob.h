@@ -4,6 +4,7 @@
 #include "enginetexts.h"
 #include "fileid.h"
 #include "pagenav.h"
+#include "readingreport.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,8 +42,9 @@ struct JobResult
     // A page written in full that CommitPage() puts in its place; none for
     // standard output, which is written in its place.
     std::shared_ptr<PendingPage> Page;
-    // Bytes of the text invalid in its encoding, written as U+FFFD (HTML5).
-    std::uint64_t InvalidBytes = 0;
+    // How the text was read: its encoding where one was found, and what
+    // became U+FFFD.
+    ReadingReport Reading{};
     // For a contents page (ConversionOptions::IndexName): the page's title as
     // the page holds it, and the text's size.
     std::string Title = {};

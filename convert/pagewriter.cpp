@@ -1,6 +1,7 @@
 #include "pagewriter.h"
 
 #include "bodyencoder.h"
+#include "encodingdetector.h"
 #include "html5page.h"
 #include "textreader.h"
 #include "textscan.h"
@@ -25,8 +26,10 @@ struct Page
     // The declared character set; empty for none.
     std::string Charset;
     // While the declaration is a guess, every byte of the text goes through
-    // this on its last read; the page is abandoned once it fails.
+    // this on its last read; the page is abandoned once it fails, the bytes
+    // it failed in kept.
     Utf8Validator *Check = nullptr;
+    std::string FailedPiece{};
     // Whether the text has been read from (so that the next reading starts
     // over), and whether it begins with a byte-order mark (-1: not known yet).
     bool Started = false;
@@ -108,6 +111,17 @@ void StartOver(Page &p)
         SkipByteOrderMark(p);
 }
 
+// Whether the check still holds after [begin, end); the bytes are kept if
+// not, to find the text's encoding from.
+bool Passed(Page &p, const char *begin, const char *end)
+{
+    if (!p.Check->Invalid())
+        return true;
+    if (p.FailedPiece.empty())
+        p.FailedPiece.assign(begin, end);
+    return false;
+}
+
 // Hands [begin, end) to the check, if there is one, as the page will hold
 // it: without the CRs that a reader keeping them leaves in (a CR inside a
 // character is dropped like any other). False once the check fails.
@@ -121,16 +135,16 @@ bool Checked(Page &p, const char *begin, const char *end)
     // page.
     const Utf8Validator before = *p.Check;
     if (p.Check->Feed(begin, end) || !std::memchr(begin, '\r', end - begin))
-        return !p.Check->Invalid();
+        return Passed(p, begin, end);
     *p.Check = before;
-    while (begin < end) {
-        const char *cr = static_cast<const char *>(std::memchr(begin, '\r', end - begin));
+    for (const char *from = begin; from < end;) {
+        const char *cr = static_cast<const char *>(std::memchr(from, '\r', end - from));
         const char *stop = cr ? cr : end;
-        if (!p.Check->Feed(begin, stop))
-            return false;
-        begin = cr ? cr + 1 : end;
+        if (!p.Check->Feed(from, stop))
+            return Passed(p, begin, end);
+        from = cr ? cr + 1 : end;
     }
-    return !p.Check->Invalid();
+    return Passed(p, begin, end);
 }
 
 // Drops bytes up to and including the next line end.
@@ -277,39 +291,38 @@ bool WriteMarkupPage(Page &p)
     return SkipToBody(p) && WriteBody(p) && (!p.Check || p.Check->Finish());
 }
 
-// Whether the first chunk of the text, the one the title is read from, holds
-// nothing that is not UTF-8. Reads nothing that the title does not read.
-bool FirstChunkIsUtf8(TextReader &text)
+// With the character set decided from the text: the encoding is found from
+// its first stretch and declared by its label; the bytes stay as they are. A
+// text taken for UTF-8 is written as UTF-8 while the rest, checked on the
+// read the body takes anyway, is UTF-8 but for a few bad sequences; one that
+// turns out otherwise further on (rare: the stretch was UTF-8) is written
+// again from the start, declared in the encoding of the bytes where it
+// failed. No character set names a UTF-16 text in such a page: none is
+// declared, and the report says so.
+ReadingReport WriteAutoCharsetPage(Page &p)
 {
-    if (!text.Fill())
-        return true;
-    Utf8Validator check;
-    return check.Feed(text.Begin(), text.End());
-}
-
-// With the character set decided from the text: a text whose first chunk is
-// UTF-8 is written as UTF-8 while the rest is checked on the read the body
-// takes anyway. A text that turns out otherwise further on (rare: the first
-// non-UTF-8 byte comes after the first chunk) is written again from the start,
-// declared "gb18030".
-void WriteAutoCharsetPage(Page &p)
-{
-    if (FirstChunkIsUtf8(p.Text)) {
-        Utf8Validator check;
+    TextEncoding encoding = DetectEncoding(p.Text, {.WithoutCR = true, .MarkMustHold = true});
+    if (encoding.Encoding == SourceEncoding::Utf8) {
+        Utf8Validator check(encoding.ProvedUtf8);
         Page guess = p;
         guess.Charset = "utf-8";
         guess.Check = &check;
         if (WriteMarkupPage(guess) || !p.Out.Restart())
-            return;
+            return {encoding.Label, encoding.Guessed, encoding.Evidence};
         p.Text.Rewind();
+        const std::string &piece = guess.FailedPiece;
+        encoding = DetectLegacyEncoding(piece.data(), piece.data() + piece.size());
     }
-    p.Charset = "gb18030";
+    ReadingReport report{encoding.Label, encoding.Guessed, encoding.Evidence};
+    report.Utf16Undeclared = encoding.IsUtf16();
+    p.Charset = report.Utf16Undeclared ? std::string() : encoding.Label;
     WriteMarkupPage(p);
+    return report;
 }
 
 } // namespace
 
-std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options,
+ReadingReport WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options,
                         const PageNav *nav)
 {
     if (options.Html5)
@@ -319,8 +332,8 @@ std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOpti
     if (options.NoMarkup)
         WritePlainPage(p);
     else if (options.Charset == kAutoCharset)
-        WriteAutoCharsetPage(p);
+        return WriteAutoCharsetPage(p);
     else
         WriteMarkupPage(p);
-    return 0;
+    return {};
 }

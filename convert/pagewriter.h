@@ -2,6 +2,7 @@
 
 #include "conversionoptions.h"
 #include "pagenav.h"
+#include "readingreport.h"
 
 #include <cstdint>
 
@@ -15,8 +16,8 @@ class TextWriter;
 // afterwards. With the character set decided from the text, a text that
 // proves not to be UTF-8 after its first chunk has its page started over: the
 // page must then be seekable (else the writer fails), as a page file is.
-// Returns the number of the text's bytes that were invalid in its encoding
-// and became U+FFFD (HTML5 pages only; 0 for the others). A page with markup
-// gets `nav`, if given, at the top and the bottom of its body.
-std::uint64_t WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options,
+// Returns how the text was read: its encoding where one was found (HTML5
+// pages and the automatic character set), and what was replaced. A page with
+// markup gets `nav`, if given, at the top and the bottom of its body.
+ReadingReport WritePage(TextReader &text, TextWriter &page, const ConversionOptions &options,
                         const PageNav *nav = nullptr);

@@ -98,6 +98,8 @@ void RunControl::ItemDone(bool pageWritten) noexcept
 
 std::string CancelledMessage(int pagesWritten, const std::string &separator)
 {
-    return engineText::kCancelledText + separator + "已写入 " + std::to_string(pagesWritten) +
-           " 个htm文件";
+    std::string written = engineText::Tr(engineText::kPagesWrittenText);
+    const std::size_t count = written.find("%1");
+    written.replace(count, 2, std::to_string(pagesWritten));
+    return engineText::Tr(engineText::kCancelledText) + separator + written;
 }

@@ -47,6 +47,19 @@ int IndexOf(int signal)
     return -1;
 }
 
+// Ends the process with `signal` at its default action (async-signal-safe).
+void EndByDefault(int signal)
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    ::sigaction(signal, &action, nullptr);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    ::raise(signal);
+}
+
 // Ends the process as the signal would have without our handler; where the
 // process had a handler of its own, that handler runs instead.
 void EndAsBefore(int signal)
@@ -54,12 +67,7 @@ void EndAsBefore(int signal)
     // Set before the handlers were, and left alone since.
     const struct sigaction previous = gPrevious[std::max(IndexOf(signal), 0)];
     if (previous.sa_handler == SIG_DFL) {
-        ::sigaction(signal, &previous, nullptr);
-        sigset_t one;
-        sigemptyset(&one);
-        sigaddset(&one, signal);
-        ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-        ::raise(signal);
+        EndByDefault(signal);
         return; // a signal whose default is to go on (none of these)
     }
     TempNames::Release();
@@ -195,6 +203,16 @@ void RunSignals::CancelOnInterrupt(RunControl *control)
     // A handler of another thread may still be at the run that was set.
     while (!control && gTargetUsers != 0)
         std::this_thread::yield();
+}
+
+void RunSignals::EndByInterrupt()
+{
+    {
+        std::lock_guard lock(gInstallLock);
+        if (gHandlersInstalled && gPrevious[IndexOf(SIGINT)].sa_handler != SIG_DFL)
+            return;
+    }
+    EndByDefault(SIGINT);
 }
 
 RunSignals::Blocked::Blocked()

@@ -29,6 +29,12 @@ public:
     // touched. Installs the handlers, not the thread.
     static void CancelOnInterrupt(RunControl *control);
 
+    // Ends the process as SIGINT would without the handlers, for a run that
+    // an interrupt cancelled and that has cleaned up: a calling script sees
+    // the interrupt and stops too, where an exit status would let it go on.
+    // Returns only where the process had a handler of its own for SIGINT.
+    static void EndByInterrupt();
+
     // Blocks the signals in the calling thread while it lives.
     class Blocked
     {

@@ -1,5 +1,7 @@
 #include "textdecoder.h"
 
+#include "utf8rules.h"
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -210,6 +212,12 @@ const Gb18030Tables *BuildGb18030Tables()
             tables->Four[index] = static_cast<std::uint16_t>(cp);
     }
     iconv_close(cd);
+    // The C library maps as GB18030-2000 did; since 2005 (and in browsers)
+    // A8 BC is U+1E3F and 81 35 F4 37 the private-use U+E7C7 it had been.
+    tables->Two[(0xA8 - 0x81) * Gb18030Tables::kTrails + 0xBC - 0x40] =
+        3u << 24 | 0xBFu << 16 | 0xB8u << 8 | 0xE1u;
+    tables->Four[((0x81 - 0x81) * 10 + (0x35 - 0x30)) * 1260 + (0xF4 - 0x81) * 10 + (0x37 - 0x30)] =
+        0xE7C7;
     return tables;
 }
 
@@ -242,8 +250,8 @@ struct TextDecoder::Named
     }
 };
 
-TextDecoder::TextDecoder(SourceEncoding encoding, const std::string &name, bool strict)
-    : FEncoding(encoding), FStrict(strict)
+TextDecoder::TextDecoder(SourceEncoding encoding, const std::string &name, InvalidPolicy policy)
+    : FEncoding(encoding), FPolicy(policy)
 {
     if (encoding == SourceEncoding::Gb18030)
         Gb18030();
@@ -260,7 +268,8 @@ TextDecoder::~TextDecoder() = default;
 void TextDecoder::Reset()
 {
     FEnded = FInvalid = false;
-    FReplaced = 0;
+    FReplaced = FInvalidSequences = FControls = FTaken = 0;
+    FTolerance = {};
     FCarriedSize = 0;
     if (FNamed) {
         if (FNamed->Cd == reinterpret_cast<iconv_t>(-1))
@@ -270,11 +279,28 @@ void TextDecoder::Reset()
     }
 }
 
-// `bytes` invalid bytes: one U+FFFD, or the end when strict.
+// A text with a few bad sequences among many good bytes is still taken in
+// its encoding, as a browser takes it.
+bool TextDecoder::StopsAtInvalid()
+{
+    if (FPolicy == InvalidPolicy::StopWhenMany)
+        return FTolerance.TooDense(FBadAt);
+    return FPolicy == InvalidPolicy::Stop;
+}
+
+// The bytes from `base` on are those from `offset` on in the text.
+void TextDecoder::StartPiece(const unsigned char *base, std::uint64_t offset)
+{
+    FPieceBase = base;
+    FPieceOffset = offset;
+}
+
+// An invalid sequence of `bytes` bytes: one U+FFFD, or the end.
 char *TextDecoder::Invalid(std::size_t bytes, char *out)
 {
     FReplaced += bytes;
-    if (FStrict) {
+    ++FInvalidSequences;
+    if (StopsAtInvalid()) {
         FInvalid = FEnded = true;
         return out;
     }
@@ -288,7 +314,11 @@ inline char *TextDecoder::Put(char32_t cp, char *out)
         FEnded = true;
         return out;
     }
-    return PutUtf8(IsForbidden(cp) ? kReplacement : cp, out);
+    if (IsForbidden(cp)) {
+        ++FControls;
+        cp = kReplacement;
+    }
+    return PutUtf8(cp, out);
 }
 
 // A run of plain ASCII, and the control that ends it, if one does.
@@ -322,18 +352,19 @@ char *TextDecoder::DecodeUtf8(const unsigned char *&in, const unsigned char *end
             p += 3;
             continue;
         }
-        if (c < 0xC2 || c > 0xF4) {
+        const Utf8Lead lead = Utf8LeadRule(c);
+        FBadAt = FPieceOffset + (p - FPieceBase);
+        if (lead.Need < 0) {
             out = Invalid(1, out);
             ++p;
             continue;
         }
-        const int need = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-        const unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+        const int need = lead.Need;
         int got = 0;
         while (got < need && p + 1 + got < end) {
             const unsigned char b = p[1 + got];
-            if (b < (got == 0 ? low : 0x80) || b > (got == 0 ? high : 0xBF))
+            if (b < (got == 0 ? lead.Low : kUtf8ContinuationLow) ||
+                b > (got == 0 ? lead.High : kUtf8ContinuationHigh))
                 break;
             ++got;
         }
@@ -348,6 +379,7 @@ char *TextDecoder::DecodeUtf8(const unsigned char *&in, const unsigned char *end
         for (int i = 1; i <= need; ++i)
             cp = cp << 6 | (p[i] & 0x3F);
         if (IsForbidden(cp)) {
+            ++FControls;
             out = PutUtf8(kReplacement, out);
         } else {
             std::memcpy(out, p, 1 + need);
@@ -444,8 +476,11 @@ char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *
             const bool mayGoOn = end - p == 2 || (p[2] >= 0x81 && p[2] <= 0xFE);
             if (!final && mayGoOn)
                 break;
-            out = Invalid(1, out);
-            ++p;
+            // A four-byte character cut off by the text's end is one invalid
+            // sequence, its bytes gone with it, as browsers read it.
+            const std::size_t bytes = final && mayGoOn ? end - p : 1;
+            out = Invalid(bytes, out);
+            p += bytes;
             continue;
         }
         const unsigned char b3 = p[2], b4 = p[3];
@@ -560,6 +595,7 @@ char *TextDecoder::TakeCarried(const char *&in, const char *end, char *out)
         std::memcpy(joined, FCarried, carried);
         std::memcpy(joined + carried, in, added);
         const unsigned char *p = joined;
+        StartPiece(joined, FTaken - (end - in) - carried);
         out = DecodePiece(p, joined + carried + added, out, false);
         const std::size_t taken = p - joined;
         if (taken >= carried) {
@@ -581,12 +617,14 @@ char *TextDecoder::TakeCarried(const char *&in, const char *end, char *out)
 
 char *TextDecoder::Decode(const char *&in, const char *end, char *out)
 {
+    FTaken += end - in;
     out = TakeCarried(in, end, out);
     if (FEnded || FCarriedSize > 0)
         return out;
     if (FEncoding == SourceEncoding::Named)
         return DecodeNamed(in, end, out);
     const auto *p = reinterpret_cast<const unsigned char *>(in);
+    StartPiece(p, FTaken - (end - in));
     out = DecodePiece(p, reinterpret_cast<const unsigned char *>(end), out, false);
     in = reinterpret_cast<const char *>(p);
     if (!FEnded && in < end) {
@@ -606,6 +644,7 @@ char *TextDecoder::Finish(char *out)
     std::memcpy(rest, FCarried, size);
     FCarriedSize = 0;
     const unsigned char *p = rest;
+    StartPiece(rest, FTaken - size);
     while (p < rest + size && !FEnded)
         out = DecodePiece(p, rest + size, out, true);
     return out;
@@ -620,10 +659,4 @@ bool IsKnownSourceCharset(const std::string &name)
         return false;
     iconv_close(cd);
     return true;
-}
-
-SourceEncoding FallbackEncoding(const std::string &name)
-{
-    return name.empty() || Lower(name) == "gb18030" ? SourceEncoding::Gb18030
-                                                    : SourceEncoding::Named;
 }

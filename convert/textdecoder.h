@@ -5,8 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "utf8rules.h"
+
 // The encodings a text is read in for an HTML5 page.
 enum class SourceEncoding { Utf8, Utf16LE, Utf16BE, Gb18030, Named };
+
+// What a decoder does at an invalid sequence: replace it by U+FFFD, end the
+// text there, or (UTF-8) replace it while they are scattered, ending the
+// text where they come close together (Utf8Tolerance).
+enum class InvalidPolicy { Replace, Stop, StopWhenMany };
 
 // Turns the bytes of a text into the characters an HTML5 page may hold, as
 // UTF-8, piece by piece as the text is read; a character split between two
@@ -22,10 +29,10 @@ public:
     static constexpr std::size_t kMaxGrowth = 4;
     static constexpr std::size_t kSlack = 64;
 
-    // `name` is the iconv name of a Named encoding. A `strict` decoder stops
-    // at the first invalid byte instead (Invalid() tells).
+    // `name` is the iconv name of a Named encoding. A decoder that stops at
+    // an invalid sequence tells by Invalid().
     explicit TextDecoder(SourceEncoding encoding, const std::string &name = {},
-                         bool strict = false);
+                         InvalidPolicy policy = InvalidPolicy::Replace);
     ~TextDecoder();
 
     TextDecoder(const TextDecoder &) = delete;
@@ -41,11 +48,16 @@ public:
     // Forgets everything, for reading the text again from its start.
     void Reset();
 
-    // SUB reached, or an invalid byte when strict: nothing more is taken.
+    // SUB reached, or an invalid sequence the policy stops at: nothing more
+    // is taken.
     bool Ended() const { return FEnded; }
     bool Invalid() const { return FInvalid; }
-    // Bytes replaced by U+FFFD because they were invalid.
+    // Bytes replaced by U+FFFD because they were invalid, and the sequences
+    // they made up (one U+FFFD each).
     std::uint64_t Replaced() const { return FReplaced; }
+    std::uint64_t InvalidSequences() const { return FInvalidSequences; }
+    // Characters HTML forbids (NUL, controls, noncharacters) replaced.
+    std::uint64_t ControlsReplaced() const { return FControls; }
 
 private:
     struct Named;
@@ -60,20 +72,29 @@ private:
     char *Put(char32_t cp, char *out);
     char *TakeAscii(const unsigned char *&p, const unsigned char *end, char *out);
 
+    bool StopsAtInvalid();
+    void StartPiece(const unsigned char *base, std::uint64_t offset);
+
     SourceEncoding FEncoding;
-    bool FStrict;
+    InvalidPolicy FPolicy;
     bool FEnded = false;
     bool FInvalid = false;
     std::uint64_t FReplaced = 0;
+    std::uint64_t FInvalidSequences = 0;
+    std::uint64_t FControls = 0;
+    // Bytes handed to Decode(), and where in the text the bytes being
+    // decoded start: for StopWhenMany, which judges the places of the bad
+    // sequences.
+    std::uint64_t FTaken = 0;
+    const unsigned char *FPieceBase = nullptr;
+    std::uint64_t FPieceOffset = 0;
+    std::uint64_t FBadAt = 0;
+    Utf8Tolerance FTolerance;
     // The start of a character cut off by the end of the last piece.
     unsigned char FCarried[8];
     std::size_t FCarriedSize = 0;
     std::unique_ptr<Named> FNamed;
 };
-
-// The encoding of a text that is neither UTF-8 nor marked: GB18030 unless
-// another is named (iconv's names).
-SourceEncoding FallbackEncoding(const std::string &name);
 
 // Whether iconv knows `name` as an encoding to read texts in.
 bool IsKnownSourceCharset(const std::string &name);

@@ -1,5 +1,7 @@
 #include "utf8validator.h"
 
+#include "utf8rules.h"
+
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -191,6 +193,8 @@ bool Utf8Validator::Feed(const char *begin, const char *end)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(begin);
     const auto *stop = reinterpret_cast<const unsigned char *>(end);
+    FPieceBase = in;
+    const std::uint64_t fed = stop - in;
     while (!FInvalid && in < stop) {
         // A character begun in the last piece is finished byte by byte.
         if (FPending > 0) {
@@ -201,11 +205,18 @@ bool Utf8Validator::Feed(const char *begin, const char *end)
         if (stop - in >= 64 && HasAvx2()) {
             const std::size_t blocks = (stop - in) / 32;
             int back = 0;
-            if (!CheckBlocks(in, blocks, back))
+            if (CheckBlocks(in, blocks, back)) {
+                // A character cut off by the last block is left to the bytes
+                // behind it.
+                in += 32 * blocks - back;
+                continue;
+            }
+            if (!FTolerant) {
                 FInvalid = true;
-            // A character cut off by the last block is left to the bytes
-            // behind it.
-            in += 32 * blocks - back;
+                break;
+            }
+            // Where the bad sequences are is found byte by byte.
+            in = FeedSlowly(in, stop);
             continue;
         }
 #endif
@@ -214,47 +225,65 @@ bool Utf8Validator::Feed(const char *begin, const char *end)
             in += 16;
         in = FeedSlowly(in, stop);
     }
+    FPieceOffset += fed;
     return !FInvalid;
 }
 
+bool Utf8Validator::Finish()
+{
+    if (FPending > 0 && FTolerant && !FInvalid) {
+        FPending = 0;
+        FPieceBase = nullptr;
+        Bad(nullptr);
+    }
+    return !FInvalid && FPending == 0;
+}
+
+// A bad sequence at `at` in the piece: the end of a strict check; a tolerant
+// one goes on while they are scattered (as TextDecoder's StopWhenMany).
+void Utf8Validator::Bad(const unsigned char *at)
+{
+    ++FBad;
+    if (!FTolerant || FTolerance.TooDense(FPieceOffset + (at - FPieceBase)))
+        FInvalid = true;
+}
+
 // Checks bytes one at a time up to the next stretch of ASCII (or the end).
+// A tolerant check resumes after a bad sequence as the decoder does: a byte
+// that does not continue a character starts the next one.
 const unsigned char *Utf8Validator::FeedSlowly(const unsigned char *in, const unsigned char *end)
 {
     for (int ascii = 0; in < end && ascii < 16; ++in) {
         const unsigned char c = *in;
         if (FPending > 0) {
-            if (c < FLow || c > FHigh) {
-                FInvalid = true;
-                return end;
+            if (c >= FLow && c <= FHigh) {
+                --FPending;
+                FLow = kUtf8ContinuationLow;
+                FHigh = kUtf8ContinuationHigh;
+                continue;
             }
-            --FPending;
-            FLow = 0x80;
-            FHigh = 0xBF;
-            continue;
+            FPending = 0;
+            FLow = kUtf8ContinuationLow;
+            FHigh = kUtf8ContinuationHigh;
+            Bad(in);
+            if (FInvalid)
+                return end;
         }
-        if (c < 0x80) {
+        const Utf8Lead lead = Utf8LeadRule(c);
+        if (lead.Need == 0) {
             ++ascii;
             continue;
         }
         ascii = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            FPending = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            FPending = 2;
-            if (c == 0xE0)
-                FLow = 0xA0; // no overlong form
-            else if (c == 0xED)
-                FHigh = 0x9F; // no surrogate
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            FPending = 3;
-            if (c == 0xF0)
-                FLow = 0x90;
-            else if (c == 0xF4)
-                FHigh = 0x8F; // nothing above U+10FFFF
-        } else {
-            FInvalid = true;
-            return end;
+        if (lead.Need < 0) {
+            Bad(in);
+            if (FInvalid)
+                return end;
+            continue;
         }
+        FPending = lead.Need;
+        FLow = lead.Low;
+        FHigh = lead.High;
     }
     return in;
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 
 namespace {
 
@@ -34,7 +35,11 @@ QImage LoadBitmapResource(const QString &name, qreal ratio)
     const auto it = cache.constFind(file);
     if (it != cache.constEnd())
         return *it;
-    QImage image(ResourcePath(file));
+    // Read as what they are: left to guess, the reader would first ask every
+    // image plug-in whether it knows the file.
+    QImageReader reader(ResourcePath(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull())
         throw EResNotFound(name);
     image = image.convertToFormat(QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include "qttranslations.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QStyleFactory>
 
 #include <exception>
@@ -43,7 +44,9 @@ void SubstituteFonts()
 TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeApplication(argc), argv)
 {
     SubstituteFonts();
-    InstallQtChineseTranslation(*this);
+    // The desktop's languages, as Qt reads them from LANGUAGE, LC_ALL,
+    // LC_MESSAGES and LANG.
+    InstallTranslations(*this, UiLanguageOf(QLocale().uiLanguages()));
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         setStyle(fusion);
 }

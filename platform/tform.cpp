@@ -140,8 +140,31 @@ bool TForm::DialogKey(int key, Qt::KeyboardModifiers shift)
     return control && button->window() == this && control->DialogKey(key, shift);
 }
 
+void TForm::SetMnemonic(QWidget *control, QChar ch)
+{
+    for (auto it = FMnemonics.begin(); it != FMnemonics.end();) {
+        it->removeIf([control](const QPointer<QWidget> &c) { return !c || c == control; });
+        it = it->isEmpty() ? FMnemonics.erase(it) : std::next(it);
+    }
+    if (control && !ch.isNull())
+        FMnemonics[ch.toUpper()].append(control);
+}
+
+bool TForm::DialogChar(QChar ch)
+{
+    // A control may leave the form while it is asked: the list is a copy.
+    const QList<QPointer<QWidget>> controls = FMnemonics.value(ch.toUpper());
+    for (const QPointer<QWidget> &control : controls) {
+        auto *taker = dynamic_cast<TDialogKeyControl *>(control.data());
+        if (taker && control->window() == this && taker->DialogChar(ch))
+            return true;
+    }
+    return false;
+}
+
 // Enter and Escape that the focused control leaves unused arrive here. Escape
-// does not close a form by itself: only a button marked Cancel answers it.
+// closes a form only when asked to; otherwise only a button marked Cancel
+// answers it.
 void TForm::keyPressEvent(QKeyEvent *event)
 {
     if (DialogKey(event->key(), event->modifiers())) {
@@ -149,7 +172,10 @@ void TForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->ignore();
+        if (FEscapeCloses)
+            Close();
+        else
+            event->ignore();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QList>
 #include <QPointer>
 
 // The framework's modal results.
@@ -23,12 +25,13 @@ enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerForm
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
 // A control that Enter or Escape clicks on its form: the form's default or
-// cancel button. It says itself whether it answers (it may be disabled,
-// hidden or no longer marked).
+// cancel button; or that its mnemonic character clicks. It says itself
+// whether it answers (it may be disabled, hidden or no longer marked).
 class TDialogKeyControl
 {
 public:
     virtual bool DialogKey(int key, Qt::KeyboardModifiers shift) = 0;
+    virtual bool DialogChar(QChar) { return false; }
 
 protected:
     ~TDialogKeyControl() = default;
@@ -82,6 +85,18 @@ public:
     // Offers Enter to the default and Escape to the cancel button; true when
     // the button clicked.
     bool DialogKey(int key, Qt::KeyboardModifiers shift);
+    // Whether Escape that no cancel button takes closes the form.
+    bool EscapeCloses() const { return FEscapeCloses; }
+    void SetEscapeCloses(bool value) { FEscapeCloses = value; }
+
+    // The mnemonics of the form's controls, as it keeps its default and
+    // cancel button: a plain character typed on a focused button is offered
+    // to the control whose mnemonic it is. Each must be a TDialogKeyControl;
+    // a null character takes the control's mnemonic away.
+    void SetMnemonic(QWidget *control, QChar ch);
+    // Offers the character to the controls whose mnemonic it is, in the
+    // order they registered; true when one took it.
+    bool DialogChar(QChar ch);
 
     // Size constraints (0 = none), as the framework's Constraints.
     void SetMinSize(int width, int height);
@@ -105,6 +120,9 @@ private:
     QPointer<QWidget> FActiveControl;
     QPointer<QWidget> FDefaultButton;
     QPointer<QWidget> FCancelButton;
+    bool FEscapeCloses = false;
+    // Upper-case mnemonic character -> the controls registered for it.
+    QHash<QChar, QList<QPointer<QWidget>>> FMnemonics;
     TPosition FPosition = TPosition::poDesigned;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
 };

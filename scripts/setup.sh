@@ -13,7 +13,11 @@ MODE=${1:-all}
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shape0-dev libfontconfig-dev qt6-translations-l10n qt6-wayland
+  # the windows' English catalogue: lupdate and lrelease, and CMake's LinguistTools
+  qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fp-utils xdg-utils
+  # txt2htm finds the encoding of a text with uchardet, and ICU where uchardet takes Big5 for GB
+  libuchardet-dev libicu-dev
 )
 # To test it, measure it and check the package.
 TEST_PACKAGES=(
@@ -25,8 +29,12 @@ TEST_PACKAGES=(
   # a screen reader heard headless: Orca speaking through speech-dispatcher and
   # espeak-ng into ALSA's null device
   orca speech-dispatcher speech-dispatcher-espeak-ng
+  # the English and Chinese locales a desktop of either language has
+  locales
   # fuzzing (libFuzzer) and readable sanitizer reports
   clang libclang-rt-dev llvm
+  # a file system served by FUSE (an ext4 image through fuse2fs) for the page tests
+  e2fsprogs fuse2fs fuse3
   # packaging checks
   appstream desktop-file-utils lintian man-db dpkg-dev file bash-completion
   # HTML5 pages: the Nu validator runs on Java (from npm), Chromium renders them
@@ -50,6 +58,25 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The locales of the two languages, for the end-to-end tests that start a
+# desktop in each (the program's own texts follow LANGUAGE and LANG whether or
+# not the locale is there).
+if [ "$MODE" != --run ] && command -v locale-gen >/dev/null; then
+  wanted=()
+  for l in en_US.UTF-8 zh_CN.UTF-8; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || wanted+=("$l")
+  done
+  if ((${#wanted[@]})); then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    for l in "${wanted[@]}"; do
+      $SUDO sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+      grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    done
+    $SUDO locale-gen
+  fi
 fi
 
 if [ "$MODE" = --run ]; then

@@ -8,7 +8,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,6 +120,8 @@ TDialogWindow::TDialogWindow(QWidget *owner, int clientWidth, int clientHeight) 
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     SetBorderStyle(TFormBorderStyle::bsDialog);
+    // A cancel button answers Escape first; without one Escape closes.
+    SetEscapeCloses(true);
     resize(clientWidth, clientHeight);
     SetMinSize(130, 0);
     QPalette colours = palette();
@@ -182,20 +183,6 @@ QFont TDialogWindow::DesignFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     return font;
-}
-
-// A cancel button answers Escape first; without one Escape closes.
-void TDialogWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (DialogKey(event->key(), event->modifiers())) {
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Close();
-        return;
-    }
-    TForm::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -66,7 +66,6 @@ protected:
 
     // A dialog takes the keyboard as soon as it shows.
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The skinned message window: a frame with a title bar and a close button,

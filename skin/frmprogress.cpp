@@ -26,7 +26,7 @@ QLabel *NewLabel(QWidget *parent, int top)
 TfrmProgress::TfrmProgress(QWidget *owner) : TDialogWindow(owner, kClientWidth, kClientHeight)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    const QString caption = QStringLiteral("正在转换");
+    const QString caption = tr("正在转换");
     setWindowTitle(caption);
     vekForm1 = CreateFrame(kClientWidth - 2, kClientHeight - 1);
     vekForm1->SetCaption(caption);
@@ -45,7 +45,7 @@ TfrmProgress::TfrmProgress(QWidget *owner) : TDialogWindow(owner, kClientWidth, 
     vekButton1 = CreateModalButton(vekForm1, (kClientWidth - 2 - 73) / 2, 110, 0);
     vekButton1->setObjectName(QStringLiteral("vekButton1"));
     vekButton1->SetUIStyle(TvekUIStyle::DeepBlue);
-    vekButton1->SetCaption(QStringLiteral("取消"));
+    vekButton1->SetCaption(tr("取消"));
     vekButton1->OnClick = [this](QObject *) { AskCancel(); };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QObject>
+#include <QString>
 
 // What a control tells assistive technology when something it exposes
 // changes; each control sends these itself, naming the object that speaks
@@ -34,21 +34,13 @@ inline void VekNotifyValueChanged(QObject *control, int value)
     QAccessible::updateAccessibility(&event);
 }
 
-// Moves a screen reader's focus to an item of a list that stays closed, as
-// a combo box's drop-down list does while the arrow keys change its current
-// item: Orca reads a combo box's new value from the item that takes the
-// focus (or from a selection that this Qt's bridge does not offer).
-inline void VekNotifyItemFocused(QAbstractItemView *list, const QModelIndex &item)
+// A control whose text is now `text` as a whole, sent as that text inserted
+// at its start: a screen reader reads a pick list's new value from it while
+// its focus stays on the control.
+inline void VekNotifyTextInserted(QObject *control, const QString &text)
 {
-    if (!QAccessible::isActive() || !item.isValid())
+    if (!QAccessible::isActive() || text.isEmpty())
         return;
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
-    QAccessibleTableInterface *table = iface ? iface->tableInterface() : nullptr;
-    QAccessibleInterface *cell = table ? table->cellAt(item.row(), item.column()) : nullptr;
-    const int child = cell ? iface->indexOfChild(cell) : -1;
-    if (child < 0)
-        return;
-    QAccessibleEvent event(list, QAccessible::Focus);
-    event.setChild(child);
+    QAccessibleTextInsertEvent event(control, 0, text);
     QAccessible::updateAccessibility(&event);
 }

@@ -3,6 +3,7 @@
 #include "bitmapresource.h"
 #include "vekbuttondraw.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
 #include <QAction>
 #include <QPainter>
@@ -25,17 +26,15 @@ void TvekButton::SetGlyph(const QImage &value)
 
 void TvekButton::SetLayout(TButtonLayout value)
 {
-    if (FLayout == value)
+    if (!vekAssign(FLayout, value))
         return;
-    FLayout = value;
     Invalidate();
 }
 
 void TvekButton::SetSpacing(int value)
 {
-    if (FSpacing == value)
+    if (!vekAssign(FSpacing, value))
         return;
-    FSpacing = value;
     Invalidate();
 }
 

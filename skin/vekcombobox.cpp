@@ -2,9 +2,11 @@
 
 #include "bitmapresource.h"
 #include "vekaccessibleevent.h"
+#include "vekbuttondraw.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QPaintDevice>
 #include <QPainter>
@@ -108,15 +110,16 @@ void TvekCustomComboBox::StyleChanged()
 
 /*
     A change made with the arrow keys while the drop-down list is closed is
-    heard through the focus: a screen reader is sent to the list's new
-    current item. Open, the list has the focus and announces its items
-    itself; an editable box's edit field announces its new text.
+    heard as the box's new text: the focus stays on the box, where a screen
+    reader's where-am-I then finds it with its label. Open, the list has the
+    focus and announces its items itself; an editable box's edit field
+    announces its new text.
 */
 void TvekCustomComboBox::CurrentItemChanged(int index)
 {
-    if (isEditable() || !hasFocus() || view()->isVisible())
+    if (isEditable() || !hasFocus() || view()->isVisible() || index < 0)
         return;
-    VekNotifyItemFocused(view(), model()->index(index, modelColumn(), rootModelIndex()));
+    VekNotifyTextInserted(this, currentText());
 }
 
 void TvekCustomComboBox::hidePopup()
@@ -145,7 +148,8 @@ QRect TvekCustomComboBox::DropDownButtonRect() const
     return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
 }
 
-// The platform paints first; the skin paints its button and border over it.
+// The platform paints first; the skin paints its button and border over it,
+// and the focus mark inside the border while the box has the focus.
 void TvekCustomComboBox::paintEvent(QPaintEvent *event)
 {
     QComboBox::paintEvent(event);
@@ -154,6 +158,17 @@ void TvekCustomComboBox::paintEvent(QPaintEvent *event)
         DrawButton(canvas);
     }
     DrawControlBorder(this, FBorderColor, FColor);
+    if (hasFocus()) {
+        QPainter canvas(this);
+        DrawFocusRect(canvas, FocusRect());
+    }
+}
+
+// The text field between the border's rings and the drop-down button, one
+// pixel clear of both.
+QRect TvekCustomComboBox::FocusRect() const
+{
+    return EdgesRect(3, 3, DropDownButtonRect().left() - 1, height() - 3);
 }
 
 // The arrow switches between its enabled and disabled drawing.

@@ -56,6 +56,8 @@ protected:
 
     // The drop-down button's rectangle as the platform's style reports it.
     virtual QRect DropDownButtonRect() const;
+    // Where the dotted focus mark lies while the box has the focus.
+    QRect FocusRect() const;
 
 private:
     void StyleChanged();

@@ -107,6 +107,7 @@ void TvekCustomButton::SetCaption(const QString &value)
     if (!vekAssign(FCaption, value))
         return;
     UpdateAccelerator();
+    UpdateFormButtons();
     CaptionChanged();
     VekNotifyNameChanged(this);
     Invalidate();
@@ -195,30 +196,21 @@ void TvekCustomButton::SetFontColor(TColor value)
     setPalette(pal);
 }
 
-// With ParentColor the colour is the parent's own Color, or the background
-// it paints when it has none.
 TColor TvekCustomButton::Color() const
 {
-    const QWidget *parent = parentWidget();
-    if (!FParentColor || !parent)
-        return FColor;
-    return ParentBackgroundColor(parent);
+    return FBackground.Color(this);
 }
 
 void TvekCustomButton::SetColor(TColor value)
 {
-    if (FColor == value && !FParentColor)
-        return;
-    FColor = value;
-    FParentColor = false;
-    Invalidate();
+    if (FBackground.SetColor(value))
+        Invalidate();
 }
 
 void TvekCustomButton::SetParentColor(bool value)
 {
-    if (!vekAssign(FParentColor, value))
-        return;
-    Invalidate();
+    if (FBackground.SetParentColor(value))
+        Invalidate();
 }
 
 void TvekCustomButton::SetAction(QAction *value)
@@ -269,22 +261,6 @@ bool TvekCustomButton::CanFocus() const
             break;
     }
     return true;
-}
-
-bool TvekCustomButton::DispatchDialogChar(QWidget *window, QChar ch)
-{
-    if (!window || ch.isNull())
-        return false;
-    const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, Qt::Key(ch.toUpper().unicode())));
-    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
-        const QWidget *owner = qobject_cast<QWidget *>(shortcut->parent());
-        if (shortcut->isEnabled() && owner && owner->isEnabled() &&
-            shortcut->keys().contains(mnemonic)) {
-            emit shortcut->activated();
-            return true;
-        }
-    }
-    return false;
 }
 
 void TvekCustomButton::AutoSizeChanged()
@@ -577,11 +553,11 @@ void TvekCustomButton::keyPressEvent(QKeyEvent *event)
         Invalidate();
         handled = true;
     }
-    // A character this control does not use may be an accelerator on the window.
+    // A character this control does not use may be a mnemonic on the form.
     const QString text = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (text.size() == 1 && text[0].isPrint() && plain) {
-        if (DispatchDialogChar(window(), text[0]))
+        if (TForm *form = GetParentForm(this); form && form->DialogChar(text[0]))
             return;
         if (OnKeyPress) {
             QChar ch = text[0];
@@ -714,12 +690,14 @@ void TvekCustomButton::UpdateAccelerator()
 }
 
 // The form keeps its default and cancel button, as a dialog does, and
-// offers them Enter and Escape itself.
+// offers them Enter and Escape itself; and it keeps its buttons' mnemonics,
+// which it offers the plain characters typed on a focused button.
 void TvekCustomButton::UpdateFormButtons()
 {
     TForm *form = GetParentForm(this);
     if (!form)
         return;
+    form->SetMnemonic(this, AccelChar(FCaption));
     if (FDefault)
         form->SetDefaultButton(this);
     else if (form->DefaultButton() == this)

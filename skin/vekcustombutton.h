@@ -2,6 +2,7 @@
 
 #include "tcolor.h"
 #include "tform.h"
+#include "vekparentcolor.h"
 #include "veksetter.h"
 #include "vekthemes.h"
 
@@ -94,7 +95,7 @@ public:
     // The background colour; follows the parent while ParentColor is set.
     TColor Color() const;
     void SetColor(TColor value);
-    bool ParentColor() const { return FParentColor; }
+    bool ParentColor() const { return FBackground.ParentColor(); }
     void SetParentColor(bool value);
     QAction *Action() const { return FAction; }
     void SetAction(QAction *value);
@@ -130,10 +131,6 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
-    // A plain character is the window's accelerator for it, as Alt with the
-    // character is: it runs the enabled mnemonic short cut of a window that
-    // carries it. True when one ran.
-    static bool DispatchDialogChar(QWidget *window, QChar ch);
     // Enter with Default or Escape with Cancel, no Shift, Ctrl or Alt held,
     // on a button that could take the focus: clicks; true when it did.
     bool DialogKey(int key, Qt::KeyboardModifiers shift) override;
@@ -154,8 +151,9 @@ protected:
     virtual QImage PaintButtonDisabled();
     virtual void SetButtonPic(TvekUIStyle style) = 0;
     virtual void ActionChange();
-    // The accelerator: takes the focus and clicks; true when handled.
-    virtual bool DialogChar(QChar ch);
+    // The accelerator (Alt with it, or the character typed on a focused
+    // button of the form): takes the focus and clicks; true when handled.
+    bool DialogChar(QChar ch) override;
     // The caption's extent on the canvas in the control's font.
     virtual QSize TextExtent(const QString &text) const;
 
@@ -202,7 +200,8 @@ private:
     void FreeTimer();
     void OnTimer();
     void UpdateAccelerator();
-    // Tells the form whether this is its default or cancel button.
+    // Tells the form whether this is its default or cancel button, and
+    // which character is its mnemonic.
     void UpdateFormButtons();
 
     bool FAutoSize = false;
@@ -214,8 +213,7 @@ private:
     bool FPicTransparent = false;
     int FMouseContinuouslyDownInterval = 100;
     std::uint32_t FResHandle = vekMainInstance;
-    TColor FColor = clBtnFace;
-    bool FParentColor = true;
+    TvekParentColor FBackground;
     QPointer<QAction> FAction;
     // Whether the pointer counts as over the control (enter seen, leave not yet).
     bool FPointerInside = false;

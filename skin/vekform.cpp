@@ -4,83 +4,18 @@
 #include "dialogservices.h"
 #include "vekaccessibleevent.h"
 #include "vekformmenubar.h"
-#include "vekformshortcuts.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 #include "vekskintexts.h"
 
 #include <QFrame>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
-
-// How deep the resize zones reach into the host, whatever the border width.
-constexpr int vekSizeZone = 5;
-
-Qt::Edges ZoneEdges(int zone)
-{
-    switch (zone) {
-    case vekHTLeft:
-        return Qt::LeftEdge;
-    case vekHTRight:
-        return Qt::RightEdge;
-    case vekHTTop:
-        return Qt::TopEdge;
-    case vekHTBottom:
-        return Qt::BottomEdge;
-    case vekHTTopLeft:
-        return Qt::TopEdge | Qt::LeftEdge;
-    case vekHTTopRight:
-        return Qt::TopEdge | Qt::RightEdge;
-    case vekHTBottomLeft:
-        return Qt::BottomEdge | Qt::LeftEdge;
-    case vekHTBottomRight:
-        return Qt::BottomEdge | Qt::RightEdge;
-    default:
-        return {};
-    }
-}
-
-Qt::CursorShape ZoneCursor(int zone)
-{
-    switch (zone) {
-    case vekHTLeft:
-    case vekHTRight:
-        return Qt::SizeHorCursor;
-    case vekHTTop:
-    case vekHTBottom:
-        return Qt::SizeVerCursor;
-    case vekHTTopLeft:
-    case vekHTBottomRight:
-        return Qt::SizeFDiagCursor;
-    case vekHTTopRight:
-    case vekHTBottomLeft:
-        return Qt::SizeBDiagCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
-QAction *FindShortCut(const QList<QAction *> &actions, const QKeySequence &key)
-{
-    for (QAction *action : actions) {
-        if (!action->isEnabled())
-            continue;
-        if (action->shortcuts().contains(key))
-            return action;
-        if (action->menu())
-            if (QAction *found = FindShortCut(action->menu()->actions(), key))
-                return found;
-    }
-    return nullptr;
-}
 
 // Left, bottom and right strips, and a line along the top that the title
 // bar covers while it is visible.
@@ -154,11 +89,9 @@ void TvekForm::TakeOverHost(QWidget *host)
     host->setWindowFlags(host->windowFlags() | Qt::FramelessWindowHint);
     if (auto *form = qobject_cast<TForm *>(host))
         form->SetBorderStyle(TFormBorderStyle::bsNone);
-    host->setMouseTracking(true);
     host->installEventFilter(this);
-    FDrag.SetWindow(host);
-    TvekFormShortCuts::Register(this, host,
-                                [this](const QKeyEvent *key) { return IsShortCut(key); });
+    FResizeHandler =
+        new TvekFormResizeHandler(host, FCreationBorderStyle == TFormBorderStyle::bsSizeable, this);
     Align();
     if (visible)
         host->show();
@@ -166,7 +99,6 @@ void TvekForm::TakeOverHost(QWidget *host)
 
 TvekForm::~TvekForm()
 {
-    TvekFormShortCuts::Unregister(this);
     if (FHost) {
         FHost->removeEventFilter(this);
         FHost->update();
@@ -272,10 +204,8 @@ void TvekForm::SetFormPanel(QWidget *value)
 // menu bar goes in any case.
 void TvekForm::SetMenu(QMenuBar *value)
 {
-    if (FMenu) {
+    if (FMenu)
         disconnect(FMenu, nullptr, this, nullptr);
-        FMenu->removeEventFilter(this);
-    }
     FMenu = value;
     if (!value) {
         delete FMenuBar;
@@ -284,15 +214,14 @@ void TvekForm::SetMenu(QMenuBar *value)
         return;
     }
     connect(value, &QObject::destroyed, this, [this] { SetMenu(nullptr); });
-    value->installEventFilter(this); // items added, removed or renamed
-    DetachHostMenu();
     if (!FMenuBar) {
         FMenuBar = new TvekFormMenuBar(this);
         UpdateMenuBarLook();
         FMenuBar->show();
         FTitleBar->move(0, 0);
     }
-    RebuildMenuBar();
+    FMenuBar->SetMenu(value);
+    LayoutChildren();
 }
 
 QWidget *TvekForm::MenuBarWidget() const
@@ -300,25 +229,10 @@ QWidget *TvekForm::MenuBarWidget() const
     return FMenuBar;
 }
 
-void TvekForm::RebuildMenuBar()
-{
-    if (!FMenuBar)
-        return;
-    FMenuBar->SetMenu(FMenu);
-    LayoutChildren();
-}
-
 void TvekForm::UpdateMenuBarLook()
 {
     if (FMenuBar)
         FMenuBar->SetLook(FUIStyle, FMenuBarColor);
-}
-
-// The host never shows a menu bar of its own: the frame shows the menu.
-void TvekForm::DetachHostMenu()
-{
-    if (FMenu && FHost && FMenu->window() == FHost)
-        FMenu->hide();
 }
 
 void TvekForm::SetMenuBarColor(TColor value)
@@ -396,8 +310,8 @@ void TvekForm::resizeEvent(QResizeEvent *event)
 void TvekForm::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    if (FHost && !FDrag.Resizing())
-        FHost->unsetCursor();
+    if (FResizeHandler)
+        FResizeHandler->PointerLeftBorder();
 }
 
 // MacOS and Protein tile their background pattern; the other styles fill
@@ -451,46 +365,11 @@ void TvekForm::EmulateMaximise()
     }
 }
 
-// The zones reach 5 pixels in whatever the border width; the host only sees
-// the pointer on its uncovered border, so in practice the border and the
-// 5 pixels nearest each corner resize.
+// The host only sees the pointer on its uncovered border, so in practice the
+// border and the 5 pixels nearest each corner resize.
 int TvekForm::HitTest(const QPoint &pos, int defaultResult) const
 {
-    if (!FHost || FHost->isMaximized() || FCreationBorderStyle != TFormBorderStyle::bsSizeable)
-        return defaultResult;
-    const int x = pos.x(), y = pos.y();
-    const int cw = FHost->width(), ch = FHost->height();
-    const bool left = x < vekSizeZone, top = y < vekSizeZone;
-    const bool right = x > cw - vekSizeZone, bottom = y > ch - vekSizeZone;
-    if (left && top)
-        return vekHTTopLeft;
-    if (right && top)
-        return vekHTTopRight;
-    if (right && bottom)
-        return vekHTBottomRight;
-    if (left && bottom)
-        return vekHTBottomLeft;
-    if (left)
-        return vekHTLeft;
-    if (top)
-        return vekHTTop;
-    if (right)
-        return vekHTRight;
-    if (bottom)
-        return vekHTBottom;
-    return defaultResult;
-}
-
-bool TvekForm::IsShortCut(const QKeyEvent *event)
-{
-    if (!FMenu || event->key() == Qt::Key_unknown)
-        return false;
-    const QKeySequence key(event->keyCombination());
-    QAction *action = FindShortCut(FMenu->actions(), key);
-    if (!action)
-        return false;
-    action->trigger();
-    return true;
+    return FResizeHandler ? FResizeHandler->HitTest(pos, defaultResult) : defaultResult;
 }
 
 bool TvekForm::eventFilter(QObject *watched, QEvent *event)
@@ -498,13 +377,6 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == FTitleBar) {
         if (event->type() == QEvent::Resize)
             LayoutChildren();
-        return false;
-    }
-    if (watched == FMenu) {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::ActionAdded || type == QEvent::ActionRemoved ||
-            type == QEvent::ActionChanged)
-            RebuildMenuBar();
         return false;
     }
     if (watched != FHost)
@@ -523,7 +395,6 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
         FTitleBar->SetActive(false);
         return false;
     case QEvent::Show:
-        DetachHostMenu();
         // The native window is new: its corners are cut again.
         FTitleBar->OnFormReSize();
         return false;
@@ -531,52 +402,7 @@ bool TvekForm::eventFilter(QObject *watched, QEvent *event)
         if (FHost->windowTitle() != FTitleBar->Caption())
             FTitleBar->SetCaption(FHost->windowTitle());
         return false;
-    case QEvent::Leave:
-        if (!FDrag.Resizing())
-            FHost->unsetCursor();
-        return false;
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        return HostMouseEvent(event);
     default:
         return false;
     }
-}
-
-// The host receives the pointer only on its uncovered border: there it
-// shows the resize cursors and starts the sizing.
-bool TvekForm::HostMouseEvent(QEvent *event)
-{
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint pos = mouse->position().toPoint();
-    const QPoint global = mouse->globalPosition().toPoint();
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        if (FDrag.Follow(global))
-            return true;
-        UpdateCursor(pos);
-        return false;
-    case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        return FDrag.BeginResize(ZoneEdges(HitTest(pos)), global);
-    case QEvent::MouseButtonRelease:
-        if (!FDrag.Active() || mouse->button() != Qt::LeftButton)
-            return false;
-        FDrag.End();
-        UpdateCursor(pos);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TvekForm::UpdateCursor(const QPoint &pos)
-{
-    const int zone = HitTest(pos);
-    if (ZoneEdges(zone))
-        FHost->setCursor(ZoneCursor(zone));
-    else
-        FHost->unsetCursor();
 }

@@ -2,10 +2,10 @@
 
 #include "tcolor.h"
 #include "tform.h"
+#include "vekformresizehandler.h"
 #include "veksetter.h"
 #include "vekthemes.h"
 #include "vektitlebar.h"
-#include "vekwindowdrag.h"
 
 #include <QMenuBar>
 #include <QPointer>
@@ -13,7 +13,6 @@
 
 #include <stdexcept>
 
-class QKeyEvent;
 class TvekFormMenuBar;
 
 // Raised when a window is given a second skinned frame.
@@ -23,24 +22,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Where a point of the host lies for sizing: the platform's hit-test codes.
-enum TvekHitTest : int {
-    vekHTClient = 1,
-    vekHTLeft = 10,
-    vekHTRight = 11,
-    vekHTTop = 12,
-    vekHTTopLeft = 13,
-    vekHTTopRight = 14,
-    vekHTBottom = 15,
-    vekHTBottomLeft = 16,
-    vekHTBottomRight = 17,
-};
-
 // The skinned frame of a window (the host): the host loses its system frame
 // and caption, and this panel fills it except for a drawn border, with a
 // TvekTitleBar as the window's top edge. Every other control of a skinned
 // window lies on this panel. The host is moved by the title bar and resized
-// by its uncovered border.
+// by its uncovered border (TvekFormResizeHandler).
 class TvekForm : public QWidget, public TvekStyledFrame
 {
     Q_OBJECT
@@ -119,8 +105,6 @@ public:
     void Align();
     // The resize zone of a point in host coordinates, or defaultResult.
     int HitTest(const QPoint &pos, int defaultResult = vekHTClient) const;
-    // Runs the menu item whose short cut the key is; true when there was one.
-    bool IsShortCut(const QKeyEvent *event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -135,10 +119,6 @@ private:
     void PaintBorder();
     void HostResized();
     void EmulateMaximise();
-    bool HostMouseEvent(QEvent *event);
-    void UpdateCursor(const QPoint &pos);
-    void RebuildMenuBar();
-    void DetachHostMenu();
     void UpdateMenuBarLook();
 
     QPointer<QWidget> FHost;
@@ -161,6 +141,6 @@ private:
     // The size changes of a host created maximised, counted while it stays so.
     int FSizeMessageCount = 0;
     bool FLoading = true;
-    // Sizing by the border: the platform's own, or ours where it has none.
-    TvekWindowDrag FDrag;
+    // Sizes the host by its uncovered border.
+    TvekFormResizeHandler *FResizeHandler = nullptr;
 };

@@ -17,16 +17,60 @@ TvekFormMenuBar::TvekFormMenuBar(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TvekFormMenuBar::~TvekFormMenuBar()
+{
+    SetMenu(nullptr);
+}
+
 void TvekFormMenuBar::SetMenu(QMenuBar *menu)
 {
+    if (FMenu)
+        FMenu->removeEventFilter(this);
     FMenu = menu;
+    if (menu) {
+        menu->installEventFilter(this); // items added, removed or renamed
+        HideWindowMenu();
+    }
+    TakeItems();
+}
+
+// The bar's own actions are the menu's top-level ones, so that their
+// sub-menus' short cuts belong to this window.
+void TvekFormMenuBar::TakeItems()
+{
+    for (QAction *action : actions())
+        removeAction(action);
     FItems.clear();
-    if (menu)
-        for (QAction *action : menu->actions())
+    if (FMenu) {
+        addActions(FMenu->actions());
+        for (QAction *action : FMenu->actions())
             if (action->isVisible() && !action->isSeparator())
                 FItems.push_back(action);
+    }
     FHot = FPressed = -1;
     update();
+}
+
+// The frame's window never shows a menu bar of its own: the frame shows the menu.
+void TvekFormMenuBar::HideWindowMenu()
+{
+    if (FMenu && FMenu->window() == window())
+        FMenu->hide();
+}
+
+bool TvekFormMenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == FMenu && (type == QEvent::ActionAdded || type == QEvent::ActionRemoved ||
+                             type == QEvent::ActionChanged))
+        TakeItems();
+    return false;
+}
+
+void TvekFormMenuBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    HideWindowMenu();
 }
 
 void TvekFormMenuBar::SetLook(TvekUIStyle style, TColor color)

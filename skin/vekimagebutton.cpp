@@ -4,6 +4,7 @@
 
 #include "vekbuttondraw.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
 #include <QPainter>
 
@@ -45,9 +46,8 @@ void TvekImageButton::SetPicDisabledF(const QImage &value)
 
 void TvekImageButton::SetStretch(bool value)
 {
-    if (FStretch == value)
+    if (!vekAssign(FStretch, value))
         return;
-    FStretch = value;
     Invalidate();
 }
 

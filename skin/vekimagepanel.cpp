@@ -1,6 +1,7 @@
 #include "vekimagepanel.h"
 
 #include "bitmapresource.h"
+#include "veksetter.h"
 
 #include <QPainter>
 
@@ -17,9 +18,8 @@ void TvekImagePanel::SetPicture(const QImage &value)
 
 void TvekImagePanel::SetAutoSize(bool value)
 {
-    if (FAutoSize == value)
+    if (!vekAssign(FAutoSize, value))
         return;
-    FAutoSize = value;
     if (FAutoSize)
         AdjustSize();
 }

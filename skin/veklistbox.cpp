@@ -341,3 +341,33 @@ void TvekListBox::mouseMoveEvent(QMouseEvent *event)
     if (FLeftButtonDown)
         UpdateScrollState();
 }
+
+/*
+    With columns, Page Down and Page Up go a column's worth of items on, to
+    the last or the first item at the end, as the list view does in a flow
+    of rows; the list view's own page move stops in the columns' flow.
+*/
+QModelIndex TvekListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int step = ItemsPerColumn();
+    const QModelIndex current = currentIndex();
+    if (step == 0 || !current.isValid() || (action != MovePageDown && action != MovePageUp))
+        return QListWidget::moveCursor(action, modifiers);
+    const int last = model()->rowCount(rootIndex()) - 1;
+    const int row = action == MovePageDown ? std::min(current.row() + step, last)
+                                           : std::max(current.row() - step, 0);
+    return model()->index(row, current.column(), rootIndex());
+}
+
+// Counted in the laid-out first column, which stops above the horizontal bar
+// once that shows.
+int TvekListBox::ItemsPerColumn() const
+{
+    if (FColumns <= 0 || count() == 0)
+        return 0;
+    const int left = visualRect(model()->index(0, 0, rootIndex())).left();
+    int rows = 1;
+    while (rows < count() && visualRect(model()->index(rows, 0, rootIndex())).left() == left)
+        ++rows;
+    return rows;
+}

@@ -64,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void ReleaseScrollBar(TvekScrollBar *bar);
@@ -72,6 +73,8 @@ private:
     void ApplySelectionMode();
     void ApplyLayout();
     void ApplyHorizontalBarPolicy();
+    // How many items one column holds with columns; 0 without.
+    int ItemsPerColumn() const;
     // The length of the native bar's thumb in pixels.
     int NativeThumbLength() const;
 

@@ -1,118 +1,41 @@
 #include "vekprogressbar.h"
 
+#include "vekaccessibleevent.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-// The progress bar as assistive tools see it: role progress bar, its value
-// and range, its percentage as the value text; read-only.
-class TvekProgressBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+TvekProgressBar::TvekProgressBar(QWidget *owner) : TvekRangeControl(owner, TBounds::Ordered)
 {
-public:
-    explicit TvekProgressBarAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::ProgressBar)
-    {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(Bar()->Percent()) + QLatin1Char('%');
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
-    QVariant currentValue() const override { return Bar()->Position(); }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return Bar()->Max(); }
-    QVariant minimumValue() const override { return Bar()->Min(); }
-    QVariant minimumStepSize() const override { return 0; }
-
-private:
-    TvekProgressBar *Bar() const { return static_cast<TvekProgressBar *>(widget()); }
-};
-
-QAccessibleInterface *ProgressBarAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TvekProgressBar") && object && object->isWidgetType())
-        return new TvekProgressBarAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-void InstallAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&ProgressBarAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-} // namespace
-
-TvekProgressBar::TvekProgressBar(QWidget *owner) : QWidget(owner)
-{
-    InstallAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(150, 16);
     SetUIStyle(GetVEKFormStyle(owner));
 }
 
-void TvekProgressBar::SetMin(int value)
+// Max stays at or above Min; the position follows into the new range.
+void TvekProgressBar::BoundsChanged()
 {
-    if (FMin == value)
-        return;
-    FMin = value;
-    FMax = std::max(FMax, FMin);
-    SetPosition(FPosition);
+    SetPosition(Position());
     UpdateLayout();
 }
 
-void TvekProgressBar::SetMax(int value)
+void TvekProgressBar::PositionSet(bool changed)
 {
-    if (FMax == value)
+    if (!changed)
         return;
-    FMax = value;
-    FMin = std::min(FMin, FMax);
-    SetPosition(FPosition);
     UpdateLayout();
-}
-
-void TvekProgressBar::SetPosition(int value)
-{
-    value = std::clamp(value, FMin, FMax);
-    if (FPosition == value)
-        return;
-    FPosition = value;
-    UpdateLayout();
-    QAccessibleValueChangeEvent event(this, FPosition);
-    QAccessible::updateAccessibility(&event);
+    VekNotifyValueChanged(this, Position());
 }
 
 void TvekProgressBar::SetOrientation(TvekProgressBarOrientation value)
 {
-    if (FOrientation == value)
+    if (!vekAssign(FOrientation, value))
         return;
-    FOrientation = value;
     LoadPictures();
     UpdateLayout();
 }
@@ -126,17 +49,15 @@ void TvekProgressBar::SetUIStyle(TvekUIStyle value)
 
 void TvekProgressBar::SetColor(TColor value)
 {
-    if (FColor == value)
+    if (!vekAssign(FColor, value))
         return;
-    FColor = value;
     update();
 }
 
 void TvekProgressBar::SetBorderColor(TColor value)
 {
-    if (FBorderColor == value)
+    if (!vekAssign(FBorderColor, value))
         return;
-    FBorderColor = value;
     update();
 }
 
@@ -159,9 +80,10 @@ void TvekProgressBar::LoadPictures()
 
 int TvekProgressBar::Percent() const
 {
-    if (FMax == FMin)
+    if (Max() == Min())
         return 0;
-    return static_cast<int>((std::int64_t(FPosition) - FMin) * 100 / (std::int64_t(FMax) - FMin));
+    return static_cast<int>((std::int64_t(Position()) - Min()) * 100 /
+                            (std::int64_t(Max()) - Min()));
 }
 
 void TvekProgressBar::resizeEvent(QResizeEvent *event)
@@ -177,7 +99,8 @@ void TvekProgressBar::UpdateLayout()
     const bool vertical = FOrientation == vekVertical;
     const std::int64_t room = vertical ? inside.height() : inside.width();
     const std::int64_t length =
-        FMax == FMin ? 0 : (std::int64_t(FPosition) - FMin) * room / (std::int64_t(FMax) - FMin);
+        Max() == Min() ? 0
+                       : (std::int64_t(Position()) - Min()) * room / (std::int64_t(Max()) - Min());
     QRect done = inside;
     if (vertical)
         done.setTop(inside.bottom() + 1 - static_cast<int>(length));

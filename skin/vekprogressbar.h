@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tcolor.h"
+#include "vekrangecontrol.h"
 #include "vekthemes.h"
-#include "vektrackbar.h"
 
 #include <QImage>
 #include <QWidget>
@@ -11,12 +11,9 @@
 // the style's control border colour around the control colour, and the done
 // part filled with the style's progress bar picture, from the left or, when
 // vertical, from the bottom. It takes no input.
-class TvekProgressBar : public QWidget
+class TvekProgressBar : public TvekRangeControl
 {
     Q_OBJECT
-    Q_PROPERTY(int Min READ Min WRITE SetMin)
-    Q_PROPERTY(int Max READ Max WRITE SetMax)
-    Q_PROPERTY(int Position READ Position WRITE SetPosition)
     Q_PROPERTY(TvekProgressBarOrientation Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(TvekUIStyle UIStyle READ UIStyle WRITE SetUIStyle)
     Q_PROPERTY(int Color READ Color WRITE SetColor)
@@ -25,13 +22,6 @@ class TvekProgressBar : public QWidget
 public:
     explicit TvekProgressBar(QWidget *owner = nullptr);
 
-    int Min() const { return FMin; }
-    void SetMin(int value);
-    int Max() const { return FMax; }
-    void SetMax(int value);
-    int Position() const { return FPosition; }
-    // Clamped to [Min, Max].
-    void SetPosition(int value);
     TvekProgressBarOrientation Orientation() const { return FOrientation; }
     void SetOrientation(TvekProgressBarOrientation value);
     TvekUIStyle UIStyle() const { return FUIStyle; }
@@ -50,6 +40,8 @@ public:
     QRect DoneRect() const { return FDoneRect; }
 
 protected:
+    void BoundsChanged() override;
+    void PositionSet(bool changed) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -60,9 +52,6 @@ private:
 
     QImage FBarImage;
     QRect FDoneRect;
-    int FMin = 0;
-    int FMax = 100;
-    int FPosition = 0;
     TvekProgressBarOrientation FOrientation = vekHorizontal;
     TvekUIStyle FUIStyle = TvekUIStyle::Custom;
     TColor FColor = clBtnFace;

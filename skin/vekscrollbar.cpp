@@ -6,6 +6,7 @@
 #include "vekimagepanel.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
 #include <QPainter>
 
@@ -66,17 +67,15 @@ TvekScrollBar::~TvekScrollBar() = default;
 
 void TvekScrollBar::SetLineButton(int value)
 {
-    if (FLineButton == value)
+    if (!vekAssign(FLineButton, value))
         return;
-    FLineButton = value;
     BuildSliderPicture();
 }
 
 void TvekScrollBar::SetOrientation(TvekProgressBarOrientation value)
 {
-    if (FOrientation == value)
+    if (!vekAssign(FOrientation, value))
         return;
-    FOrientation = value;
     LoadPictures();
     Layout();
 }

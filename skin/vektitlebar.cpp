@@ -201,6 +201,51 @@ void TvekTitleBar::SetDrawAppIcon(bool value)
     update();
 }
 
+// A maximised frameless window must not cover the desktop's panels.
+void TvekTitleBar::LimitToWorkArea()
+{
+    QWidget *window = HostWindow();
+    const QRect workArea = GetWorkAreaRect();
+    if (window && workArea.isValid())
+        window->setMaximumSize(workArea.size());
+}
+
+void TvekTitleBar::ToggleMaximised()
+{
+    QWidget *window = HostWindow();
+    if (!window)
+        return;
+    if (window->isMaximized()) {
+        window->showNormal();
+        if (FNormalGeometry.isValid())
+            window->setGeometry(FNormalGeometry);
+    } else {
+        FNormalGeometry = window->geometry();
+        // Without a window manager nothing else fills the work area. The
+        // geometry goes first: setting it clears the maximised state.
+        const QRect workArea = GetWorkAreaRect();
+        if (InSkinnedForm() && workArea.isValid())
+            window->setGeometry(workArea);
+        window->showMaximized();
+    }
+    OnFormReSize();
+}
+
+void TvekTitleBar::Minimise()
+{
+    if (QWidget *window = HostWindow())
+        window->showMinimized();
+}
+
+void TvekTitleBar::CloseWindow()
+{
+    QWidget *window = HostWindow();
+    if (auto *form = qobject_cast<TForm *>(window))
+        form->Close();
+    else if (window)
+        window->close();
+}
+
 void TvekTitleBar::OnFormReSize()
 {
     if (InSkinnedForm())

@@ -77,6 +77,13 @@ public:
     void OnFormReSize();
     // The window the bar lies on, or null for a bar that is its own window.
     QWidget *HostWindow() const;
+    // What the buttons do to that window. Before any of them the window is
+    // limited to the work area; maximising remembers the normal geometry
+    // and restoring brings it back.
+    void LimitToWorkArea();
+    void ToggleMaximised();
+    void Minimise();
+    void CloseWindow();
 
     // Where each button is drawn (an empty rectangle for none), by index.
     std::vector<QRect> ButtonRects() const;
@@ -106,8 +113,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    friend class TvekTitleBarButton;
-
     void PaintSections(QPainter &canvas) const;
     void PaintButtons(QPainter &canvas) const;
     // Moves the pointer (none: off the bar) and repaints when that changes

@@ -1,12 +1,13 @@
 #include "vektitlebarbutton.h"
 
-#include "tform.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 #include "vekskintexts.h"
 #include "vektitlebar.h"
 
 #include <QMenu>
+
+#include <utility>
 
 TvekTitleBarButton::TvekTitleBarButton(TvekTitleBarButtons *collection) : FCollection(collection) {}
 
@@ -77,16 +78,35 @@ void TvekTitleBarButton::SetPicNormal(const QImage &value)
     Changed();
 }
 
+const QImage &TvekTitleBarButton::PicMouseOn() const
+{
+    if (std::exchange(FMouseOnPending, false))
+        FPicMouseOn = LoadThemeBitmap(FStatePicturesStyle,
+                                      StatePicture(FStatePicturesOf, TvekPictureState::MouseOn));
+    return FPicMouseOn;
+}
+
+const QImage &TvekTitleBarButton::PicMouseDown() const
+{
+    if (std::exchange(FMouseDownPending, false))
+        FPicMouseDown = LoadThemeBitmap(
+            FStatePicturesStyle, StatePicture(FStatePicturesOf, TvekPictureState::MouseDown));
+    return FPicMouseDown;
+}
+
+// A picture set replaces one still to be decoded.
 void TvekTitleBarButton::SetPicMouseOn(const QImage &value)
 {
-    if (!vekAssign(FPicMouseOn, value))
+    const bool pending = std::exchange(FMouseOnPending, false);
+    if (!vekAssign(FPicMouseOn, value) && !pending)
         return;
     Changed();
 }
 
 void TvekTitleBarButton::SetPicMouseDown(const QImage &value)
 {
-    if (!vekAssign(FPicMouseDown, value))
+    const bool pending = std::exchange(FMouseDownPending, false);
+    if (!vekAssign(FPicMouseDown, value) && !pending)
         return;
     Changed();
 }
@@ -127,8 +147,10 @@ void TvekTitleBarButton::LoadPictures()
             first = TitleRestoreNormalPic;
     }
     FPicNormal = LoadThemeBitmap(FUIStyle, first);
-    FPicMouseOn = LoadThemeBitmap(FUIStyle, StatePicture(first, TvekPictureState::MouseOn));
-    FPicMouseDown = LoadThemeBitmap(FUIStyle, StatePicture(first, TvekPictureState::MouseDown));
+    FStatePicturesStyle = FUIStyle;
+    FStatePicturesOf = first;
+    FMouseOnPending = true;
+    FMouseDownPending = true;
 }
 
 void TvekTitleBarButton::Assign(const TvekTitleBarButton &source)
@@ -138,49 +160,30 @@ void TvekTitleBarButton::Assign(const TvekTitleBarButton &source)
     SetTop(source.FTop);
     SetUIStyle(source.FUIStyle);
     SetPicNormal(source.FPicNormal);
-    SetPicMouseOn(source.FPicMouseOn);
-    SetPicMouseDown(source.FPicMouseDown);
+    SetPicMouseOn(source.PicMouseOn());
+    SetPicMouseDown(source.PicMouseDown());
     SetControlBoxMenu(source.FControlBoxMenu);
 }
 
-// A maximised frameless window must not cover the desktop's panels, so the
-// window is limited to the work area before any action.
+// The bar's window first keeps to the work area, whatever the button.
 void TvekTitleBarButton::DoClick()
 {
     TvekTitleBar *bar = TitleBar();
-    QWidget *window = bar ? bar->HostWindow() : nullptr;
-    if (!window)
+    if (!bar || !bar->HostWindow())
         return;
-    const QRect workArea = GetWorkAreaRect();
-    if (workArea.isValid())
-        window->setMaximumSize(workArea.size());
+    bar->LimitToWorkArea();
     switch (FButtonType) {
     case TvekTitleBarBtnType::vekMax:
-        if (window->isMaximized()) {
-            window->showNormal();
-            if (bar->FNormalGeometry.isValid())
-                window->setGeometry(bar->FNormalGeometry);
-        } else {
-            bar->FNormalGeometry = window->geometry();
-            // Without a window manager nothing else fills the work area. The
-            // geometry goes first: setting it clears the maximised state.
-            if (bar->InSkinnedForm() && workArea.isValid())
-                window->setGeometry(workArea);
-            window->showMaximized();
-        }
+        bar->ToggleMaximised();
         if (FUIStyle == TvekUIStyle::WinXP)
             LoadPictures();
-        bar->OnFormReSize();
         Changed();
         break;
     case TvekTitleBarBtnType::vekMin:
-        window->showMinimized();
+        bar->Minimise();
         break;
     case TvekTitleBarBtnType::vekClose:
-        if (auto *form = qobject_cast<TForm *>(window))
-            form->Close();
-        else
-            window->close();
+        bar->CloseWindow();
         break;
     case TvekTitleBarBtnType::vekControlBox:
         if (FControlBoxMenu)

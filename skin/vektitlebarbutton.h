@@ -40,9 +40,11 @@ public:
     void SetControlBoxMenu(QMenu *value);
     const QImage &PicNormal() const { return FPicNormal; }
     void SetPicNormal(const QImage &value);
-    const QImage &PicMouseOn() const { return FPicMouseOn; }
+    // The hover and pressed pictures of a style are decoded when first asked
+    // for: a window starts with neither shown.
+    const QImage &PicMouseOn() const;
     void SetPicMouseOn(const QImage &value);
-    const QImage &PicMouseDown() const { return FPicMouseDown; }
+    const QImage &PicMouseDown() const;
     void SetPicMouseDown(const QImage &value);
 
     int Index() const;
@@ -64,7 +66,14 @@ private:
     int FTop = 2;
     TvekUIStyle FUIStyle = TvekUIStyle::DeepBlue;
     QPointer<QMenu> FControlBoxMenu;
-    QImage FPicNormal, FPicMouseOn, FPicMouseDown;
+    QImage FPicNormal;
+    mutable QImage FPicMouseOn, FPicMouseDown;
+    // The style's normal picture whose hover and pressed pictures are still
+    // to be decoded, each until it is first asked for or set.
+    TvekUIStyle FStatePicturesStyle = TvekUIStyle::DeepBlue;
+    TvekThemeElement FStatePicturesOf = TvekThemeElement::TitleCloseNormalPic;
+    mutable bool FMouseOnPending = false;
+    mutable bool FMouseDownPending = false;
 };
 
 // The buttons of a title bar; any change repaints the bar.

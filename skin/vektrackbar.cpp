@@ -7,6 +7,7 @@
 #include "vekimagepanel.h"
 #include "vekpaintbuffer.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +34,7 @@ TvekTrackBar::TvekTrackBar(QWidget *owner)
 {}
 
 TvekTrackBar::TvekTrackBar(QWidget *owner, TvekUIStyle style)
-    : QWidget(owner), CursorPos(&GetCursorPos)
+    : TvekRangeControl(owner, TBounds::Free), CursorPos(&GetCursorPos)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     FSlider = new TvekImagePanel(this);
@@ -44,33 +45,20 @@ TvekTrackBar::TvekTrackBar(QWidget *owner, TvekUIStyle style)
 
 TvekTrackBar::~TvekTrackBar() = default;
 
-void TvekTrackBar::SetMin(int value)
+void TvekTrackBar::BoundsChanged()
 {
-    FMin = value;
     UpdateSlider();
 }
 
-void TvekTrackBar::SetMax(int value)
+void TvekTrackBar::PositionSet(bool)
 {
-    FMax = value;
-    UpdateSlider();
-}
-
-void TvekTrackBar::SetPosition(int value)
-{
-    if (value < FMin)
-        value = FMin;
-    else if (value > FMax)
-        value = FMax;
-    FPosition = value;
     UpdateSlider();
 }
 
 void TvekTrackBar::SetOrientation(TvekProgressBarOrientation value)
 {
-    if (FOrientation == value)
+    if (!vekAssign(FOrientation, value))
         return;
-    FOrientation = value;
     LoadPictures();
     update();
 }
@@ -135,7 +123,7 @@ int TvekTrackBar::ValueFromPoint(int p) const
     const int room = TrackLength() - SliderLength();
     if (room == 0)
         return 0;
-    return MulDiv(p - SliderLength() / 2, std::int64_t(FMax) - FMin, room) + FMin;
+    return MulDiv(p - SliderLength() / 2, std::int64_t(Max()) - Min(), room) + Min();
 }
 
 void TvekTrackBar::AdjustCrossSize()
@@ -156,23 +144,23 @@ void TvekTrackBar::AdjustCrossSize()
 */
 void TvekTrackBar::UpdateSlider()
 {
-    if (FPosition == FLastPos)
+    if (Position() == FLastPos)
         return;
-    FLastPos = FPosition;
+    FLastPos = Position();
     PlaceSlider();
-    VekNotifyValueChanged(AccessibleControl(), FPosition);
+    VekNotifyValueChanged(AccessibleControl(), Position());
     update();
     if (OnChange)
         OnChange(this);
-    FLastPos = FPosition;
+    FLastPos = Position();
 }
 
 void TvekTrackBar::PlaceSlider()
 {
-    const int along = FMax == FMin
+    const int along = Max() == Min()
                           ? 0
-                          : MulDiv(std::int64_t(FPosition) - FMin, TrackLength() - SliderLength(),
-                                   std::int64_t(FMax) - FMin);
+                          : MulDiv(std::int64_t(Position()) - Min(), TrackLength() - SliderLength(),
+                                   std::int64_t(Max()) - Min());
     const bool vertical = FOrientation == vekVertical;
     const int cross = vertical ? width() - FSlider->width() : height() - FSlider->height();
     const int across = std::max(0, cross / 2);
@@ -184,9 +172,9 @@ void TvekTrackBar::PageTowards(int p)
 {
     const int edge = Along(FSlider->pos());
     if (edge < p)
-        SetPosition(std::min(FPosition + FPageSize, ValueFromPoint(p)));
+        SetPosition(std::min(Position() + FPageSize, ValueFromPoint(p)));
     else if (edge > p)
-        SetPosition(std::max(FPosition - FPageSize, ValueFromPoint(p)));
+        SetPosition(std::max(Position() - FPageSize, ValueFromPoint(p)));
 }
 
 void TvekTrackBar::PageTick()
@@ -245,19 +233,15 @@ void TvekTrackBar::DragTo(int p)
         FSlider->move(FSlider->x(), lead);
     else
         FSlider->move(lead, FSlider->y());
-    if (FPosition != FLastPos) {
+    if (Position() != FLastPos) {
         if (OnChange)
             OnChange(this);
-        FLastPos = FPosition;
+        FLastPos = Position();
     }
-    int value = ValueFromPoint(p);
-    if (value < FMin)
-        value = FMin;
-    else if (value > FMax)
-        value = FMax;
-    if (value != FPosition)
+    const int value = Clamped(ValueFromPoint(p));
+    if (value != Position())
         VekNotifyValueChanged(AccessibleControl(), value);
-    FPosition = value;
+    StorePosition(value);
 }
 
 void TvekTrackBar::StopTimer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tcolor.h"
+#include "vekrangecontrol.h"
 #include "vekthemes.h"
 
 #include <QImage>
@@ -14,19 +15,13 @@ class TvekImagePanel;
 
 using TNotifyEvent = std::function<void(QObject *sender)>;
 
-enum TvekProgressBarOrientation : std::uint8_t { vekHorizontal, vekVertical };
-Q_DECLARE_METATYPE(TvekProgressBarOrientation)
-
 // A track with a slider that stands for a value between Min and Max. A click
 // beside the slider pages towards the pointer, repeated while held; the
 // slider can be dragged. The slider is re-placed only when the position
 // changes.
-class TvekTrackBar : public QWidget, public TvekStyled
+class TvekTrackBar : public TvekRangeControl, public TvekStyled
 {
     Q_OBJECT
-    Q_PROPERTY(int Min READ Min WRITE SetMin)
-    Q_PROPERTY(int Max READ Max WRITE SetMax)
-    Q_PROPERTY(int Position READ Position WRITE SetPosition)
     Q_PROPERTY(TvekProgressBarOrientation Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(TvekUIStyle UIStyle READ UIStyle WRITE SetUIStyle)
     Q_PROPERTY(int PageSize READ PageSize WRITE SetPageSize)
@@ -36,13 +31,6 @@ public:
     explicit TvekTrackBar(QWidget *owner = nullptr);
     ~TvekTrackBar() override;
 
-    int Min() const { return FMin; }
-    void SetMin(int value);
-    int Max() const { return FMax; }
-    void SetMax(int value);
-    int Position() const { return FPosition; }
-    // Clamps to [Min, Max], then re-places the slider if the position moved.
-    void SetPosition(int value);
     TvekProgressBarOrientation Orientation() const { return FOrientation; }
     void SetOrientation(TvekProgressBarOrientation value);
     TvekUIStyle UIStyle() const { return FUIStyle; }
@@ -83,6 +71,11 @@ protected:
     // For the scroll bar's track: no style pictures of its own.
     TvekTrackBar(QWidget *owner, TvekUIStyle style);
 
+    // A new bound leaves the position and the slider where they are; a
+    // position set re-places the slider if it moved since the last placing.
+    void BoundsChanged() override;
+    void PositionSet(bool changed) override;
+
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -100,9 +93,6 @@ private:
     QImage FBarImage;
     QTimer *FTimer = nullptr;
     TvekImagePanel *FSlider = nullptr;
-    int FMin = 0;
-    int FMax = 100;
-    int FPosition = 0;
     int FLastPos = 0;
     TvekProgressBarOrientation FOrientation = vekHorizontal;
     TvekUIStyle FUIStyle = TvekUIStyle::Custom;

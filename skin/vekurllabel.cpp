@@ -2,6 +2,7 @@
 
 #include "dialogservices.h"
 #include "vekpublic.h"
+#include "veksetter.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,45 +41,32 @@ void TvekURLLabel::SetCaption(const QString &value)
 
 void TvekURLLabel::SetAutoSize(bool value)
 {
-    if (FAutoSize == value)
+    if (!vekAssign(FAutoSize, value))
         return;
-    FAutoSize = value;
     AdjustBounds();
 }
 
-// With ParentColor the colour is the parent's own Color, or the background
-// it paints when it has none.
 TColor TvekURLLabel::Color() const
 {
-    const QWidget *parent = parentWidget();
-    if (!FParentColor || !parent)
-        return FColor;
-    return ParentBackgroundColor(parent);
+    return FBackground.Color(this);
 }
 
-// A colour of its own ends following the parent.
 void TvekURLLabel::SetColor(TColor value)
 {
-    if (FColor == value && !FParentColor)
-        return;
-    FColor = value;
-    FParentColor = false;
-    UpdateBackground();
+    if (FBackground.SetColor(value))
+        UpdateBackground();
 }
 
 void TvekURLLabel::SetParentColor(bool value)
 {
-    if (FParentColor == value)
-        return;
-    FParentColor = value;
-    UpdateBackground();
+    if (FBackground.SetParentColor(value))
+        UpdateBackground();
 }
 
 void TvekURLLabel::SetTransparent(bool value)
 {
-    if (FTransparent == value)
+    if (!vekAssign(FTransparent, value))
         return;
-    FTransparent = value;
     UpdateBackground();
 }
 
@@ -222,9 +210,9 @@ void TvekURLLabel::changeEvent(QEvent *event)
 // its parent, or a transparent one, shows the parent beneath.
 void TvekURLLabel::UpdateBackground()
 {
-    setAutoFillBackground(!FTransparent && !FParentColor);
+    setAutoFillBackground(!FTransparent && !FBackground.ParentColor());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ToQColor(FColor));
+    pal.setColor(QPalette::Window, ToQColor(FBackground.OwnColor()));
     setPalette(pal);
 }
 

@@ -2,6 +2,7 @@
 
 #include "tcolor.h"
 #include "tcursor.h"
+#include "vekparentcolor.h"
 #include "vekthemes.h"
 
 #include <QLabel>
@@ -49,7 +50,7 @@ public:
     // The background: the parent's colour until a colour of its own is set.
     TColor Color() const;
     void SetColor(TColor value);
-    bool ParentColor() const { return FParentColor; }
+    bool ParentColor() const { return FBackground.ParentColor(); }
     void SetParentColor(bool value);
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool value) { setEnabled(value); }
@@ -104,8 +105,7 @@ private:
     TColor FFontLinkColor = clBlue;
     bool FAutoSize = true;
     bool FTransparent = false;
-    TColor FColor = clBtnFace;
-    bool FParentColor = true;
+    TvekParentColor FBackground;
     // The left button went down here; a release inside clicks.
     bool FClicked = false;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb: the main window with two texts in
-# its list, and the heading and text-size dialog, at scale factors 1, 1.5 and 2.
+# its list, and the heading and text-size dialog, at scale factors 1, 1.5 and 2,
+# and in English at 1 (main-window-en.png ...).
 # Usage: docs/screenshots/take-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 SELF=$(realpath "$0")
@@ -16,6 +17,7 @@ if [ -z "${QM_SHOTS_UNDER_X:-}" ]; then
     for scale in 1.5 2; do
         QM_SHOTS_SCALE=$scale xvfb-run -a -s "-screen 0 2048x1536x24" "$SELF" "$BUILD"
     done
+    QM_SHOTS_SCALE=1 QM_SHOTS_LANGUAGE=en xvfb-run -a -s "-screen 0 1024x768x24" "$SELF" "$BUILD"
     exit 0
 fi
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
@@ -24,6 +26,17 @@ SUFFIX=""
 if [ "$SCALE" != 1 ]; then
     export QT_SCALE_FACTOR=$SCALE
     SUFFIX="-${SCALE}x"
+fi
+# The window's language: Chinese as the C locale gives it, or English.
+OPEN_TITLE='打开'
+DIALOG_TITLE='对文本大小进行详细设置'
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+if [ "${QM_SHOTS_LANGUAGE:-}" = en ]; then
+    export LANGUAGE=en LANG=en_US.UTF-8
+    OPEN_TITLE='Open'
+    DIALOG_TITLE='Text sizes'
+    SUFFIX="$SUFFIX-en"
 fi
 # Logical pixels of the window in X's pixels.
 px() { awk -v v="$1" -v k="$SCALE" 'BEGIN { printf "%d", v * k + 0.5 }'; }
@@ -41,19 +54,19 @@ cd "$WORK"
 PID=$!
 MAIN=$(wait_window '^Quorvel Marlune v1.10$')
 xdotool mousemove --window "$MAIN" "$(px 99)" "$(px 181)" click 1
-# Qt's own dialogs speak Chinese: the open dialog is "打开".
-OPEN=$(wait_window '^打开$')
+# Qt's own dialogs speak the window's language: the open dialog is "打开" or "Open".
+OPEN=$(wait_window "^$OPEN_TITLE\$")
 xdotool mousemove --window "$OPEN" 200 200
 xdotool windowfocus --sync "$OPEN" 2>/dev/null || true
 xdotool type --delay 20 '"chapter1.txt" "notes.txt"'
 xdotool key Return
-for _ in $(seq 100); do xdotool search --name '^打开$' >/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do xdotool search --name "^$OPEN_TITLE\$" >/dev/null || break; sleep 0.1; done
 xdotool mousemove "$(px 900)" "$(px 700)"
 sleep 0.5
 import -window "$MAIN" "$OUT/main-window$SUFFIX.png"
 
 xdotool mousemove --window "$MAIN" "$(px 382)" "$(px 238)" click 1
-DIALOG=$(wait_window '^对文本大小进行详细设置$')
+DIALOG=$(wait_window "^$DIALOG_TITLE\$")
 xdotool mousemove "$(px 900)" "$(px 700)"
 sleep 0.5
 import -window "$DIALOG" "$OUT/text-size-dialog$SUFFIX.png"

@@ -9,10 +9,12 @@
 #include "vekaccessibleform.h"
 #include "vekaccessiblelabel.h"
 #include "vekaccessiblelinklabel.h"
+#include "vekaccessibleprogressbar.h"
 #include "vekaccessibleslider.h"
 #include "vekaccessibletitlebar.h"
 #include "vekbutton.h"
 #include "vekcombobox.h"
+#include "vekprogressbar.h"
 #include "vekscrollbar.h"
 #include "vektitlebar.h"
 #include "vektrackbar.h"
@@ -39,6 +41,8 @@ QAccessibleInterface *BarInterface(QObject *object)
         return new TvekAccessibleSlider(scrollBar);
     if (auto *trackBar = qobject_cast<TvekTrackBar *>(object))
         return new TvekAccessibleSlider(trackBar);
+    if (auto *progressBar = qobject_cast<TvekProgressBar *>(object))
+        return new TvekAccessibleProgressBar(progressBar);
     return nullptr;
 }
 

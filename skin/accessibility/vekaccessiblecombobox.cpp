@@ -101,10 +101,16 @@ QStringList TvekAccessibleComboBox::keyBindingsForAction(const QString &) const
     return {};
 }
 
-void TvekAccessibleComboBox::selection(int, int *startOffset, int *endOffset) const
+void TvekAccessibleComboBox::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
+    const bool selected = selectionIndex == 0 && selectionCount() == 1;
     *startOffset = 0;
-    *endOffset = 0;
+    *endOffset = selected ? characterCount() : 0;
+}
+
+int TvekAccessibleComboBox::selectionCount() const
+{
+    return characterCount() > 0 ? 1 : 0;
 }
 
 QString TvekAccessibleComboBox::text(int startOffset, int endOffset) const

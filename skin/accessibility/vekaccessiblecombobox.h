@@ -9,9 +9,10 @@ class TvekCustomComboBox;
 // label comes through the label's relation), its drop-down list and, when
 // editable, its edit field as children, the drop-down opened by Press.
 // A pick list without an edit field also gives its current item as read-only
-// text: a screen reader reads a combo box's value from its text (or from a
-// selection the bridge of this Qt does not offer), so without it the value
-// would not be heard when the focus arrives.
+// text, all of it selected as the chosen item: a screen reader reads a combo
+// box's value from its text (or from a selection the bridge of this Qt does
+// not offer), so without it the value would not be heard when the focus
+// arrives, and it reads the selected text that comes in on a change.
 class TvekAccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -29,9 +30,9 @@ public:
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
-    // The current item's text, read-only: no selection, the caret before it.
+    // The current item's text, read-only and selected, the caret before it.
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override { return 0; }
+    int selectionCount() const override;
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}

@@ -31,21 +31,21 @@ QString TvekAccessibleTitleBarButton::text(QAccessible::Text t) const
         return {};
     switch (FBar->Buttons()->Items(FIndex)->ButtonType()) {
     case TvekTitleBarBtnType::vekClose:
-        return QStringLiteral("关闭");
+        return tr("关闭");
     case TvekTitleBarBtnType::vekMin:
-        return QStringLiteral("最小化");
+        return tr("最小化");
     case TvekTitleBarBtnType::vekMax: {
         const QWidget *host = FBar->HostWindow();
-        return host && host->isMaximized() ? QStringLiteral("还原") : QStringLiteral("最大化");
+        return host && host->isMaximized() ? tr("还原") : tr("最大化");
     }
     case TvekTitleBarBtnType::vekHelp:
-        return QStringLiteral("帮助");
+        return tr("帮助");
     case TvekTitleBarBtnType::vekControlBox:
-        return QStringLiteral("控制菜单");
+        return tr("控制菜单");
     case TvekTitleBarBtnType::vekCustom:
         break;
     }
-    return QStringLiteral("按钮%1").arg(FIndex + 1);
+    return tr("按钮%1").arg(FIndex + 1);
 }
 
 QRect TvekAccessibleTitleBarButton::LocalRect() const

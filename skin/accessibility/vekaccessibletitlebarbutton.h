@@ -2,6 +2,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QPointer>
 
 class TvekTitleBar;
@@ -11,6 +12,8 @@ class TvekTitleBar;
 // through the same code as a click on it.
 class TvekAccessibleTitleBarButton : public QAccessibleInterface, public QAccessibleActionInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(TvekAccessibleTitleBarButton)
+
 public:
     TvekAccessibleTitleBarButton(TvekTitleBar *bar, int index);
 

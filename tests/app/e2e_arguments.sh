@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line of the program with real X: two texts named on it are in
 # the list at start-up (converting gives both pages), Qt's own options work,
-# and help, the version and usage errors answer with no display at all.
+# help, the version and usage errors answer with no display at all, and a
+# start where no display opens says so.
 # Usage (under an X server, e.g. xvfb-run -a): e2e_arguments.sh PROGRAM
 set -euo pipefail
 
@@ -28,6 +29,22 @@ for args in "--bogus" "-platform xcb --bogus" "--display :99 -name qm --bogus a.
     [ "$status" -eq 2 ] || fail "'$args' without a display exited with $status"
     grep -q "^quorvel-marlune: unknown option '--bogus'$" "$WORK/bogus.err" ||
         fail "'$args' without a display said: $(cat "$WORK/bogus.err")"
+done
+
+# Started with a file where no display can be opened (none named, or one
+# with no X server behind it): one line in the style of a usage error and
+# status 1, not Qt's abort.
+printf 'Text\n' >"$WORK/nodisplay.txt"
+for args in "" "-display :4093"; do
+    status=0
+    # shellcheck disable=SC2086 # the options are split on purpose
+    no_display $args "$WORK/nodisplay.txt" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err" ||
+        status=$?
+    [ "$status" -eq 1 ] || fail "'$args FILE' without a display exited with $status"
+    expected="quorvel-marlune: cannot open display${args:+: ${args#-display }}"
+    [ "$(cat "$WORK/nodisplay.err")" = "$expected" ] ||
+        fail "'$args FILE' without a display said: $(cat "$WORK/nodisplay.err")"
+    [ ! -s "$WORK/nodisplay.out" ] || fail "'$args FILE' without a display printed to stdout"
 done
 
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0

@@ -3,6 +3,13 @@
 # window manager started by start_window_manager and any process in $HELPERS;
 # and waits bounded by deadlines. Sourced after `set -euo pipefail`.
 
+# The program's Chinese texts, as the C locale gives them, whatever the
+# language of the desktop that runs the tests; a UTF-8 locale, in which
+# xdotool matches the Chinese titles. A test of another language sets
+# LANGUAGE after this.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 WORK=$(mktemp -d "${QM_WORK_PARENT:-${TMPDIR:-/tmp}}/qm-e2e-XXXXXX")
 PID=""
 WM_PID=""

@@ -6,9 +6,14 @@
 # each, the wait (with a deadline) for what Orca must say, in order, before
 # the next. Tab goes through the main window to the link and through the
 # text-size dialog; the file list is moved through with the arrow keys and an
-# item's selection toggled with Ctrl+Space; each size list is changed with
-# the Down key. Orca's "Speak child position" preference is on, as for a user
-# who wants to hear "2 of 3".
+# item's selection toggled with Ctrl+Space, the selected text removed with
+# Delete and the warning heard when nothing is selected; each size list is
+# changed with the Down key and heard by its value alone, and where-am-I
+# names it with its label. Orca's "Speak child position" preference is on, as
+# for a user who wants to hear "2 of 3". A conversion ends with the message box that says
+# so. With QM_ORCA_LANGUAGE=en the program runs in English (LANGUAGE=en) and
+# every utterance is expected in English; otherwise in the C locale, in
+# Chinese. Orca itself speaks English in both.
 # Usage (under an X server, see tests/app/CMakeLists.txt): e2e_orca.sh PROGRAM
 set -euo pipefail
 
@@ -59,6 +64,7 @@ fi
 
 source "$HERE/e2e_common.sh"
 WAIT_SECONDS=60
+SELECT_FIRST="请先在列表框中选中要删除的文件！"
 WORK=$(realpath "$WORK")
 SPOKEN="$WORK/orca.debug"
 
@@ -121,21 +127,71 @@ start_window_manager
     enableBraille=False >"$WORK/orca.log" 2>&1 &
 HELPERS="$HELPERS $!"
 
-# A key, then the wait for what Orca must say after it.
+# What Orca says of the Chinese texts when the program runs in English, from
+# the English catalogue (translations/quorvel-marlune_en.ts) and the
+# engine's table (convert/enginetexts.cpp). Utterances not named here are the
+# same in both languages.
+declare -A ENGLISH=(
+    ["选取txt文件 push button."]="Add texts... push button."
+    ["txt文件列表."]="Text files."
+    ["转换为htm文件 push button."]="Convert push button."
+    ["删除选定 push button."]="Remove push button."
+    ["使用第一行文字作为htm文件的标题栏 check box checked."]="Use the first line as the page title check box checked."
+    ["不添加任何html标记 check box not checked."]="No HTML markup check box not checked."
+    ["删除首字以前的空格、换行及制表符 check box not checked."]="Strip blanks before the first word check box not checked."
+    ["尽可能保留原有的格式 check box not checked."]="Keep the layout check box not checked."
+    ["请选择htm文件中文本颜色 push button."]="Text colour... push button."
+    ["请选择htm文件中背景颜色 push button."]="Background colour... push button."
+    ["帮助 push button."]="Help push button."
+    ["退出 push button."]="Exit push button."
+    ["关于 push button."]="About push button."
+    ["对文本大小进行详细设置 push button."]="Text sizes... push button."
+    ["访问作者主页 link."]="Home page link."
+    ["对文本大小进行详细设置 dialog."]="Text sizes dialog."
+    ["使用文本文件的第一行作为网页正文标题 check box checked."]="Use the first line as the heading check box checked."
+    ["确定 push button."]="OK push button."
+    ["请选择标题字号(1号最大)： combo box."]="Heading size (1 is largest): combo box."
+    ["请选择正文字号(1号最小)： combo box."]="Body size (1 is smallest): combo box."
+    ["转换时将覆盖原有的同名htm文件."]="Overwrites htm files of the same name."
+    ["按住Ctrl即可多选."]="Hold Ctrl to select several."
+    ["提示 dialog 列表框中所有txt文件已经成功转换！"]="Information dialog Every txt file in the list has been converted!"
+    ["alert 警告."]="alert Warning."
+    ["请先在列表框中选中要删除的文件！"]="Select the files to remove in the list first!"
+)
+in_language() {
+    local utterance
+    for utterance in "$@"; do
+        if [ "${QM_ORCA_LANGUAGE:-}" = en ] && [ -n "${ENGLISH[$utterance]+set}" ]; then
+            printf '%s\n' "${ENGLISH[$utterance]}"
+        else
+            printf '%s\n' "$utterance"
+        fi
+    done
+}
+
+# A key, then the wait for what Orca must say after it, in the program's language.
 press() {
     local key=$1 from
     shift
+    local expected
+    mapfile -t expected < <(in_language "$@")
     from=$(utterances | wc -l)
     xdotool key "$key" || fail "xdotool could not send $key"
-    wait_until said_after "$from" "$@" || fail "after $key, Orca did not say: $*"
+    wait_until said_after "$from" "${expected[@]}" || fail "after $key, Orca did not say: ${expected[*]}"
 }
 
 wait_until said_after 0 "Screen reader on." || fail "Orca did not start"
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [ "${QM_ORCA_LANGUAGE:-}" = en ]; then
+    export LANGUAGE=en
+else
+    unset LANGUAGE
+fi
 cd "$WORK"
 for name in t1 t2 t3; do printf '%s\n' "$name" >"$WORK/$name.txt"; done
 start_program t1.txt t2.txt t3.txt
-wait_until said_after 0 "Quorvel Marlune v1.10 frame." "选取txt文件 push button." ||
+mapfile -t FIRST < <(in_language "Quorvel Marlune v1.10 frame." "选取txt文件 push button.")
+wait_until said_after 0 "${FIRST[@]}" ||
     fail "the window and its first button were not spoken"
 
 # The file list: its name and size, then each item with its place; Ctrl+Space
@@ -145,6 +201,15 @@ press Down "$WORK/t2.txt." "2 of 3."
 press Down "$WORK/t3.txt." "3 of 3."
 press ctrl+space "unselected"
 press ctrl+space "selected"
+# Delete takes the selected text out of the list; with nothing selected
+# then, the warning, its text heard once.
+press Delete "txt文件列表." "List with 2 items."
+from=$(utterances | wc -l)
+press Delete "alert 警告." "$SELECT_FIRST" "OK push button."
+mapfile -t SELECT_FIRST_SAID < <(in_language "$SELECT_FIRST")
+[ "$(utterances | tail -n "+$((from + 1))" | grep -cxF "${SELECT_FIRST_SAID[0]}")" -eq 1 ] ||
+    fail "the warning's text was not heard once"
+press Return "txt文件列表." "List with 2 items."
 # The window's other controls in their tab order, the link last.
 for control in "转换为htm文件 push button." "删除选定 push button." \
     "使用第一行文字作为htm文件的标题栏 check box checked." \
@@ -161,9 +226,26 @@ press shift+Tab "对文本大小进行详细设置 push button."
 press space "对文本大小进行详细设置 dialog." "使用文本文件的第一行作为网页正文标题 check box checked."
 press Tab "确定 push button."
 press Tab "请选择标题字号(1号最大)： combo box." "2."
-press Down "3." "3 of 6."
+from=$(utterances | wc -l)
+press Down "3"
+press Down "4"
+if utterances | tail -n "+$((from + 1))" | grep -q '^List with'; then
+    fail "a change of the size list spoke of its drop-down list"
+fi
+# Where am I (the keypad's Enter): the box with its label and value.
+press KP_Enter "请选择标题字号(1号最大)： combo box." "4."
 press Tab "请选择正文字号(1号最小)： combo box." "4."
-press Down "5." "5 of 7."
+press Down "5"
+# OK closes the dialog; round from its button past the link, the first button
+# and the list to the convert button: the run ends with its message box.
+press shift+Tab "请选择标题字号(1号最大)： combo box."
+press shift+Tab "确定 push button."
+press space "对文本大小进行详细设置 push button."
+press Tab "访问作者主页 link."
+press Tab "选取txt文件 push button." "按住Ctrl即可多选."
+press Tab "txt文件列表."
+press Tab "转换为htm文件 push button." "转换时将覆盖原有的同名htm文件."
+press space "提示 dialog 列表框中所有txt文件已经成功转换！" "OK push button."
 
 echo "What Orca said:"
 utterances | sed 's/^/  /'

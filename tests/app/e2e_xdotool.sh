@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end check with real X input: start the program, add two texts through
-# the real open dialog (titled "打开": Qt's own dialogs speak Chinese), convert,
+# the real open dialog (titled "打开": Qt's own dialogs speak Chinese, as the window does in the C locale), convert,
 # dismiss the completion message, check both pages on disk against the
 # command-line converter's, drag the window by its caption and close it with
 # the title bar's close button. The convert button must show its mouse-on look

@@ -117,29 +117,51 @@ TEST_F(Form1Test, CancellingTheOpenDialogShowsTheErrorBoxAndKeepsTheList)
     EXPECT_EQ(dialogs.messages[0].kind, TMessageBoxKind::OkCancel);
 }
 
-TEST_F(Form1Test, DeleteRemovesThreeNeighbouringSelectedItems)
+// "删除选定" and the Delete key in the list remove the same texts.
+class Form1DeleteTest : public Form1Test, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void DeleteSelected()
+    {
+        if (!GetParam()) {
+            Click(form.vekButton3);
+            return;
+        }
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.vekListBox1->setFocus();
+        QTest::keyClick(form.vekListBox1, Qt::Key_Delete);
+    }
+};
+
+TEST_P(Form1DeleteTest, RemovesThreeNeighbouringSelectedItems)
 {
     form.vekListBox1->addItems({"0", "1", "2", "3", "4"});
     for (int i = 1; i <= 3; ++i)
         form.vekListBox1->item(i)->setSelected(true);
     ModalWatcher watcher;
-    Click(form.vekButton3);
+    DeleteSelected();
 
     EXPECT_EQ(Items(form.vekListBox1), (QStringList{"0", "4"}));
     EXPECT_TRUE(watcher.Captions.isEmpty());
 }
 
-TEST_F(Form1Test, DeleteWithNothingSelectedWarns)
+TEST_P(Form1DeleteTest, WithNothingSelectedWarns)
 {
     form.vekListBox1->addItems({"0", "1"});
     ModalWatcher watcher;
-    Click(form.vekButton3);
+    DeleteSelected();
 
     EXPECT_EQ(form.vekListBox1->count(), 2);
     EXPECT_EQ(watcher.Captions, QStringList{QStringLiteral("警告")});
     EXPECT_EQ(form.vekMessageDialog1->Text(), QStringLiteral("请先在列表框中选中要删除的文件！"));
     EXPECT_EQ(form.vekMessageDialog1->IconType(), TvekIconType::vekWarning);
 }
+
+INSTANTIATE_TEST_SUITE_P(ButtonAndKey, Form1DeleteTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "DeleteKey" : "Button";
+                         });
 
 TEST_F(Form1Test, NoMarkupDisablesTitleLayoutColoursAndSizeAndBack)
 {
@@ -308,6 +330,25 @@ TEST_F(Form1Test, AMissingTextStopsTheRunWithThePlainErrorBox)
     EXPECT_EQ(dialogs.messages[0].caption, kErrorCaption);
     EXPECT_TRUE(QFileInfo::exists(PagePath(a)));
     EXPECT_FALSE(QFileInfo::exists(PagePath(c)));
+}
+
+// Two texts with one page: the plain error box names the page, and no page
+// of the list is written, not even the first text's.
+TEST_F(Form1Test, TwoTextsWithOnePageStopTheRunBeforeAnyPage)
+{
+    const QString a = WriteText("a.txt", "a");
+    const QString b = WriteText("b.txt", "b");
+    const QString other = WriteText("b.doc", "other");
+    dialogs.files.push_back(QStringList{a, b, other});
+    Click(form.vekButton1);
+
+    EXPECT_TRUE(Convert().isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("不能新建文件!"), PagePath(b)}));
+    EXPECT_EQ(dialogs.messages[0].caption, kErrorCaption);
+    EXPECT_FALSE(QFileInfo::exists(PagePath(a)));
+    EXPECT_FALSE(QFileInfo::exists(PagePath(b)));
 }
 
 // The main window is the application's main window, a normal top-level

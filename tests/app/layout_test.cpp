@@ -223,7 +223,7 @@ TEST_F(LayoutTest, DialogPageOptionsFillTheFreeBandAndComeLastInTheTabOrder)
     }
     // The ampersand is shown as itself: it marks no accelerator, and the
     // accessible name reads as the caption looks.
-    EXPECT_FALSE(TvekCustomButton::DispatchDialogChar(&morefont, QLatin1Char(' ')));
+    EXPECT_FALSE(morefont.DialogChar(QLatin1Char(' ')));
     EXPECT_FALSE(morefont.vekCheckBox4->Checked());
     EXPECT_EQ(morefont.vekCheckBox4->accessibleName(), QStringLiteral("将 < > & 转换为网页实体"));
     EXPECT_EQ(TabOrder(morefont.vekCheckBox1, 11),

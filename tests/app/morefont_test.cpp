@@ -150,24 +150,34 @@ TEST_F(MorefontTest, ColourDialogSetsTheHeadingColourOrReportsCancel)
     EXPECT_EQ(form.ColorDialog1.Color, clBlack);
 }
 
-// OK and the title bar's close button both end the modal run and keep every change.
-TEST_F(MorefontTest, ClosingByOkOrTitleBarKeepsTheChanges)
+// OK, the title bar's close button and Escape (which the focused size list
+// leaves to the dialog) each end the modal run and keep every change.
+TEST_F(MorefontTest, ClosingByOkTitleBarOrEscapeKeepsTheChanges)
 {
+    enum class TClose { Ok, TitleBar, Escape };
     morefont.hide();
-    // True when the control itself ended the modal run.
-    const auto closeBy = [this](bool titleBar) {
+    // True when the control or key itself ended the modal run.
+    const auto closeBy = [this](TClose how, int sizeIndex) {
         ModalWatcher watcher;
         bool closed = false;
         watcher.OnModal = [&](QWidget *) {
-            morefont.vekComboBox1->setCurrentIndex(titleBar ? 5 : 4);
+            morefont.vekComboBox1->setCurrentIndex(sizeIndex);
             Click(morefont.vekCheckBox1);
-            if (!titleBar) {
+            switch (how) {
+            case TClose::Ok:
                 Click(morefont.vekButton2);
-            } else {
+                break;
+            case TClose::TitleBar: {
                 TvekTitleBarButtons *buttons = morefont.vekForm1->TitleBarButtons();
                 for (int i = 0; i < buttons->Count(); ++i)
                     if (buttons->Items(i)->ButtonType() == TvekTitleBarBtnType::vekClose)
                         buttons->Items(i)->DoClick();
+                break;
+            }
+            case TClose::Escape:
+                morefont.vekComboBox2->setFocus();
+                QTest::keyClick(morefont.vekComboBox2, Qt::Key_Escape);
+                break;
             }
             closed = !morefont.isVisible();
         };
@@ -176,15 +186,20 @@ TEST_F(MorefontTest, ClosingByOkOrTitleBarKeepsTheChanges)
         return closed;
     };
 
-    EXPECT_TRUE(closeBy(false));
+    EXPECT_TRUE(closeBy(TClose::Ok, 4));
     EXPECT_FALSE(morefont.isVisible());
     EXPECT_EQ(morefont.vekComboBox1->currentText(), QStringLiteral("5"));
     EXPECT_FALSE(morefont.vekCheckBox1->Checked());
 
-    EXPECT_TRUE(closeBy(true));
+    EXPECT_TRUE(closeBy(TClose::TitleBar, 5));
     EXPECT_FALSE(morefont.isVisible());
     EXPECT_EQ(morefont.vekComboBox1->currentText(), QStringLiteral("6"));
     EXPECT_TRUE(morefont.vekCheckBox1->Checked());
+
+    EXPECT_TRUE(closeBy(TClose::Escape, 2));
+    EXPECT_FALSE(morefont.isVisible());
+    EXPECT_EQ(morefont.vekComboBox1->currentText(), QStringLiteral("3"));
+    EXPECT_FALSE(morefont.vekCheckBox1->Checked());
 }
 
 TEST_F(MorefontTest, PageOptionsStartOffAndReadAsTheirCheckBoxes)
@@ -220,7 +235,13 @@ TEST_F(MorefontTest, PageOptionsGiveTxt2htmsPages)
     const TextCase texts[] = {
         {"utf8.txt", "中文标题\r\n第二行 text\r\n", "utf-8"},
         {"bom.txt", "\xEF\xBB\xBF中文标题\n正文\n", "utf-8"},
-        {"gbk.txt", "\xD6\xD0\xCE\xC4\xB1\xEA\xCC\xE2\r\n\xD5\xFD\xCE\xC4 GBK\r\n", "gb18030"},
+        // With a sentence, so that GBK is found, not guessed.
+        {"gbk.txt",
+         "\xD6\xD0\xCE\xC4\xB1\xEA\xCC\xE2\r\n\xD5\xFD\xCE\xC4 GBK\r\n"
+         "\xD5\xE2\xCA\xC7\xD2\xBB\xB8\xF6\xBC\xF2\xB5\xA5\xB5\xC4\xCE\xC4\xB1\xBE\xCE\xC4\xBC\xFE"
+         "\xA3\xAC\xD3\xC3\xC0\xB4\xB2\xE2\xCA\xD4\xCD\xF8\xD2\xB3\xD7\xAA\xBB\xBB\xB3\xCC\xD0\xF2"
+         "\xCA\xC7\xB7\xF1\xC4\xDC\xD5\xFD\xC8\xB7\xCA\xB6\xB1\xF0\xB1\xE0\xC2\xEB\xA1\xA3\r\n",
+         "gb18030"},
         {"markup.txt", "a <b> & \"c\"\r\n<p>x > y && z</p>\r\n", "utf-8"},
     };
     struct OptionCase
@@ -270,7 +291,11 @@ TEST_F(MorefontTest, Html5PageImpliesThePageOptionsAndGivesTxt2htmsPages)
 
     const std::pair<const char *, QByteArray> texts[] = {
         {"utf8.txt", "中文标题\r\n第二行 <b>\r\n"},
-        {"gbk.txt", "\xD6\xD0\xCE\xC4\r\n\xD5\xFD\xCE\xC4 & GBK\xFF\r\n"},
+        {"gbk.txt",
+         "\xD6\xD0\xCE\xC4\r\n\xD5\xFD\xCE\xC4 & GBK\r\n"
+         "\xD5\xE2\xCA\xC7\xD2\xBB\xB8\xF6\xBC\xF2\xB5\xA5\xB5\xC4\xCE\xC4\xB1\xBE\xCE\xC4\xBC\xFE"
+         "\xA3\xAC\xD3\xC3\xC0\xB4\xB2\xE2\xCA\xD4\xCD\xF8\xD2\xB3\xD7\xAA\xBB\xBB\xB3\xCC\xD0\xF2"
+         "\xCA\xC7\xB7\xF1\xC4\xDC\xD5\xFD\xC8\xB7\xCA\xB6\xB1\xF0\xB1\xE0\xC2\xEB\xA1\xA3\r\n"},
         {"utf16.txt", QByteArray("\xFF\xFE\x2D\x4E\x87\x65\n\0\x1A\x4E", 10)},
     };
     for (const auto &[name, bytes] : texts) {

@@ -78,6 +78,7 @@ bool Files(const TempDir &dir, std::initializer_list<const char *> names)
     return true;
 }
 
+// Two texts with one page: the run is refused before any page is written.
 const char kTaken[] = "another text of this run has this page";
 const char kIsText[] = "the page is a text of this run";
 
@@ -93,7 +94,7 @@ std::vector<GuardCase> Cases()
          {"a.txt", "same/a.doc"},
          "same/a.htm",
          kTaken,
-         {{"a.htm", "a.txt"}}},
+         {}},
         {"FolderLinkToAnother",
          [](const TempDir &d, std::string &) {
              Files(d, {"sub/b.txt", "sub/b.md"});
@@ -103,7 +104,7 @@ std::vector<GuardCase> Cases()
          {"sub/b.txt", "alias/b.md"},
          "alias/b.htm",
          kTaken,
-         {{"sub/b.htm", "sub/b.txt"}}},
+         {}},
         {"DotDot",
          [](const TempDir &d, std::string &) {
              Files(d, {"sub/c.txt", "sub/c.md"});
@@ -113,7 +114,7 @@ std::vector<GuardCase> Cases()
          {"sub/c.txt", "other/../sub/c.md"},
          "other/../sub/c.htm",
          kTaken,
-         {{"sub/c.htm", "sub/c.txt"}}},
+         {}},
         {"BindMount",
          [](const TempDir &d, std::string &skip) {
              Files(d, {"sub/d.txt", "sub/d.md"});
@@ -132,7 +133,7 @@ std::vector<GuardCase> Cases()
          {"sub/d.txt", "bound/d.md"},
          "bound/d.htm",
          kTaken,
-         {{"sub/d.htm", "sub/d.txt"}},
+         {},
          [](const TempDir &d) { ::umount2(d.Path("bound").c_str(), MNT_DETACH); }},
         {"HardLinkOfATextAsAnotherTextsPage",
          [](const TempDir &d, std::string &) {

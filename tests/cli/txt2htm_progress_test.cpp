@@ -1,5 +1,8 @@
+#include "fusemount.h"
+#include "scopedenvironment.h"
 #include "tempdir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -16,32 +19,22 @@ namespace {
 class RunningTool
 {
 public:
-    RunningTool(const TempDir &folder, std::vector<std::string> args, const char *throttleUs)
+    RunningTool(const std::string &folder, std::vector<std::string> args, const char *throttleUs)
     {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        FPid = ::fork();
-        if (FPid == 0) {
-            // An interrupt must reach the tool however the tests were started
-            // (a shell ignores it in background jobs).
-            std::signal(SIGINT, SIG_DFL);
-            ::dup2(fds[1], 2);
-            ::close(fds[0]);
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::setenv("QM_THROTTLE_US", throttleUs, 1);
-            if (::chdir(folder.Path().c_str()) != 0)
-                ::_exit(127);
-            std::vector<char *> argv{const_cast<char *>(TXT2HTM_THROTTLED_PATH)};
-            for (auto &a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(TXT2HTM_THROTTLED_PATH, argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        FErr = fds[0];
+        args.insert(args.begin(), TXT2HTM_THROTTLED_PATH);
+        Start(folder, std::move(args), throttleUs, false);
+    }
+    RunningTool(const TempDir &folder, std::vector<std::string> args, const char *throttleUs)
+        : RunningTool(folder.Path(), std::move(args), throttleUs)
+    {}
+    // A shell running `script` (which calls the slowed tool as "$0") in a
+    // process group of its own, as a terminal's foreground job.
+    struct Shell
+    {
+    };
+    RunningTool(Shell, const TempDir &folder, const std::string &script, const char *throttleUs)
+    {
+        Start(folder.Path(), {"/bin/bash", "-c", script, TXT2HTM_THROTTLED_PATH}, throttleUs, true);
     }
     ~RunningTool()
     {
@@ -77,10 +70,46 @@ public:
     // The signal that ended the tool, 0 if none.
     int EndSignal() const { return FEndSignal; }
     void Signal(int signal) { ::kill(FPid, signal); }
+    // As Ctrl+C on a terminal: to every process of the group.
+    void SignalGroup(int signal) { ::kill(-FPid, signal); }
 
     std::string Err;
 
 private:
+    void Start(const std::string &folder, std::vector<std::string> command, const char *throttleUs,
+               bool ownGroup)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        FPid = ::fork();
+        if (FPid == 0) {
+            if (ownGroup)
+                ::setpgid(0, 0);
+            // An interrupt must reach the tool however the tests were started
+            // (a shell ignores it in background jobs).
+            std::signal(SIGINT, SIG_DFL);
+            ::dup2(fds[1], 2);
+            ::close(fds[0]);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::setenv("QM_THROTTLE_US", throttleUs, 1);
+            if (::chdir(folder.c_str()) != 0)
+                ::_exit(127);
+            std::vector<char *> argv;
+            for (auto &a : command)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        // The group exists before any signal is sent to it.
+        if (ownGroup)
+            ::setpgid(FPid, FPid);
+        ::close(fds[1]);
+        FErr = fds[0];
+    }
+
     // 1 when bytes came, 0 when none came within `ms`, -1 at the end.
     int ReadSome(int ms)
     {
@@ -114,8 +143,10 @@ const std::string kBigText = std::string(4 * 1024 * 1024 - 1, 'x') + "\n";
 const std::string kOldPage = "old page\r\n";
 
 // One worker takes the signal in the run's own thread, two in a thread of
-// the signals' own.
-TEST(Txt2htmProgress, InterruptDiscardsTheCurrentPageAndExits130)
+// the signals' own. Once it has cleaned up, the tool ends by the interrupt
+// itself, not by an exit status (a shell shows 130 either way, but goes on
+// with its script after an exit status).
+TEST(Txt2htmProgress, InterruptDiscardsTheCurrentPageAndEndsByTheSignal)
 {
     for (const char *jobs : {"-j1", "-j2"}) {
         TempDir dir;
@@ -126,7 +157,8 @@ TEST(Txt2htmProgress, InterruptDiscardsTheCurrentPageAndExits130)
         RunningTool tool(dir, {jobs, "--progress", "a.txt", "big.txt", "c.txt"}, "50000");
         ASSERT_TRUE(tool.WaitFor("[2/3] big.txt")) << jobs << tool.Err;
         tool.Signal(SIGINT);
-        EXPECT_EQ(tool.Wait(), 130) << jobs;
+        EXPECT_EQ(tool.Wait(), -1) << jobs;
+        EXPECT_EQ(tool.EndSignal(), SIGINT) << jobs;
         EXPECT_NE(tool.Err.find("txt2htm: 转换已取消: 已写入 1 个htm文件\n"), std::string::npos)
             << jobs << tool.Err;
         // The page written before stays, the old page is untouched, nothing else.
@@ -135,6 +167,44 @@ TEST(Txt2htmProgress, InterruptDiscardsTheCurrentPageAndExits130)
                   (std::set<std::string>{"a.txt", "a.htm", "big.txt", "big.htm", "c.txt"}))
             << jobs;
     }
+}
+
+// The cancel message in English, when the user's language is.
+TEST(Txt2htmProgress, InterruptIsReportedInTheUsersLanguage)
+{
+    ScopedEnvironment english({{"LANGUAGE", "en"}, {"LC_ALL", nullptr}, {"LANG", "en_US.UTF-8"}});
+    TempDir dir;
+    WriteFile(dir.Path("a.txt"), "first\n");
+    WriteFile(dir.Path("big.txt"), kBigText);
+    RunningTool tool(dir, {"--progress", "a.txt", "big.txt"}, "50000");
+    ASSERT_TRUE(tool.WaitFor("[2/2] big.txt")) << tool.Err;
+    tool.Signal(SIGINT);
+    EXPECT_EQ(tool.Wait(), -1);
+    EXPECT_EQ(tool.EndSignal(), SIGINT);
+    EXPECT_NE(tool.Err.find("txt2htm: Conversion cancelled: htm files written: 1\n"),
+              std::string::npos)
+        << tool.Err;
+}
+
+// Ctrl+C reaches the whole foreground job: a shell running a loop and the
+// tool. The tool cleans up and ends by the interrupt, so the shell stops the
+// loop instead of running the tool again.
+TEST(Txt2htmProgress, InterruptStopsTheCallingScript)
+{
+    TempDir dir;
+    WriteFile(dir.Path("big.txt"), kBigText);
+    RunningTool shell(RunningTool::Shell{}, dir,
+                      "for i in 1 2 3; do echo $i >> ran; \"$0\" --progress big.txt; done",
+                      "50000");
+    ASSERT_TRUE(shell.WaitFor("[1/1] big.txt")) << shell.Err;
+    shell.SignalGroup(SIGINT);
+    EXPECT_EQ(shell.Wait(), -1);
+    EXPECT_EQ(shell.EndSignal(), SIGINT);
+    EXPECT_EQ(ReadFile(dir.Path("ran")), "1\n");
+    EXPECT_EQ(std::count(shell.Err.begin(), shell.Err.end(), '\n'), 1) << shell.Err;
+    EXPECT_NE(shell.Err.find("txt2htm: 转换已取消: 已写入 0 个htm文件\n"), std::string::npos)
+        << shell.Err;
+    EXPECT_EQ(Listing(dir), (std::set<std::string>{"big.txt", "ran"}));
 }
 
 // Waits until `path` exists, for at most 20 s.
@@ -163,7 +233,8 @@ TEST(Txt2htmProgress, InterruptInParallelCountsThePagesInPlace)
     RunningTool tool(dir, {"-j2", "m0.txt", "s1.txt", "s2.txt", "big3.txt"}, "50000");
     ASSERT_TRUE(WaitForFile(dir.Path("s2.htm")));
     tool.Signal(SIGINT);
-    EXPECT_EQ(tool.Wait(), 130);
+    EXPECT_EQ(tool.Wait(), -1);
+    EXPECT_EQ(tool.EndSignal(), SIGINT);
     EXPECT_EQ(tool.Err, "txt2htm: 转换已取消: 已写入 3 个htm文件\n");
     EXPECT_EQ(ReadFile(dir.Path("big3.htm")), kOldPage);
     EXPECT_EQ(Listing(dir), (std::set<std::string>{"m0.txt", "m0.htm", "s1.txt", "s1.htm", "s2.txt",
@@ -177,7 +248,8 @@ TEST(Txt2htmProgress, InterruptBeforeAnyPageLeavesNoPage)
     RunningTool tool(dir, {"--progress", "big.txt"}, "50000");
     ASSERT_TRUE(tool.WaitFor("[1/1] big.txt")) << tool.Err;
     tool.Signal(SIGINT);
-    EXPECT_EQ(tool.Wait(), 130);
+    EXPECT_EQ(tool.Wait(), -1);
+    EXPECT_EQ(tool.EndSignal(), SIGINT);
     EXPECT_NE(tool.Err.find("已写入 0 个htm文件"), std::string::npos) << tool.Err;
     EXPECT_EQ(Listing(dir), std::set<std::string>{"big.txt"});
 }
@@ -251,11 +323,11 @@ TEST(Txt2htmProgress, WorkerAheadOfALongTextKeepsListOrder)
     }
 }
 
-// The hidden temporary names in `dir`.
-int HiddenNames(const TempDir &dir)
+// The hidden names in `folder`: temporary names, and files that FUSE hides.
+int HiddenNames(const std::string &folder)
 {
     int count = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
         count += entry.path().filename().string().starts_with(".");
     return count;
 }
@@ -263,20 +335,23 @@ int HiddenNames(const TempDir &dir)
 // Where the file system has no unnamed files, every page has a hidden
 // temporary name while it is written. With two workers, SIGTERM, SIGHUP or
 // SIGINT while such names are there leaves each page old or new in full, and
-// no temporary name.
-TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
+// no hidden name: each trial in a folder of its own under `root`.
+void SignalsWithTwoWorkersLeaveNoHiddenNames(const std::string &root, int trials)
 {
-    ::setenv("QM_NO_UNNAMED_FILES", "1", 1);
     const std::string text(256 * 1024 - 1, 'x'); // 4 chunks
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        for (int trial = 0; trial < 10; ++trial) {
-            TempDir dir;
+        for (int trial = 0; trial < trials; ++trial) {
+            const std::string where =
+                "signal " + std::to_string(signal) + " trial " + std::to_string(trial);
+            const std::string dir =
+                root + "/" + std::to_string(signal) + "-" + std::to_string(trial);
+            std::filesystem::create_directory(dir);
             std::vector<std::string> args{"-j2", "--no-markup"};
             for (int i = 0; i < 12; ++i) {
                 const std::string name = "t" + std::to_string(10 + i);
-                WriteFile(dir.Path(name + ".txt"), text + "\n");
+                WriteFile(dir + "/" + name + ".txt", text + "\n");
                 if (i % 2 != 0)
-                    WriteFile(dir.Path(name + ".htm"), kOldPage);
+                    WriteFile(dir + "/" + name + ".htm", kOldPage);
                 args.push_back(name + ".txt");
             }
             RunningTool tool(dir, args, "2000");
@@ -288,24 +363,44 @@ TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
                     ++seen;
                 ::poll(nullptr, 0, 1);
             }
-            ASSERT_GT(seen, 0) << "no temporary name seen";
+            ASSERT_GT(seen, 0) << where << ": no temporary name seen";
             tool.Signal(signal);
             const int exit = tool.Wait();
-            const std::string where =
-                "signal " + std::to_string(signal) + " trial " + std::to_string(trial);
-            EXPECT_TRUE(exit == 0 || exit == 130 || tool.EndSignal() == signal)
-                << where << " exit " << exit;
+            EXPECT_TRUE(exit == 0 || tool.EndSignal() == signal) << where << " exit " << exit;
+            // FUSE drops a file removed while open once the ended tool's
+            // descriptors are released.
+            const auto released = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (HiddenNames(dir) > 0 && std::chrono::steady_clock::now() < released)
+                ::poll(nullptr, 0, 20);
             EXPECT_EQ(HiddenNames(dir), 0) << where;
             for (int i = 0; i < 12; ++i) {
-                const std::string page = dir.Path("t" + std::to_string(10 + i) + ".htm");
+                const std::string page = dir + "/t" + std::to_string(10 + i) + ".htm";
                 if (!Exists(page))
                     continue;
                 const std::string bytes = ReadFile(page);
                 EXPECT_TRUE(bytes == kOldPage || bytes == text + "\r\n") << where << page;
             }
+            std::filesystem::remove_all(dir);
         }
     }
+}
+
+TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoTemporaryNames)
+{
+    ::setenv("QM_NO_UNNAMED_FILES", "1", 1);
+    const TempDir dir;
+    SignalsWithTwoWorkersLeaveNoHiddenNames(dir.Path(), 10);
     ::unsetenv("QM_NO_UNNAMED_FILES");
+}
+
+// A file system served by FUSE has no unnamed files, and keeps as a hidden
+// file one removed at a moment it still holds it open.
+TEST(Txt2htmProgress, SignalsWithTwoWorkersLeaveNoHiddenFileOnAFuseMount)
+{
+    const FuseMount mount;
+    if (!mount.Mounted())
+        GTEST_SKIP() << mount.SkipReason();
+    SignalsWithTwoWorkersLeaveNoHiddenNames(mount.Path(), 10);
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST(Txt2htm, HelpAndVersion)
           "--heading-size=N", "--body-size=N", "--heading-color=RRGGBB", "--version"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
     for (const char *option :
-         {"--charset=NAME|auto", "--escape", "--html5", "--lang=TAG", "--from-charset=NAME",
+         {"--charset=NAME|auto", "--escape", "--html5", "--lang=TAG", "--from-charset=NAME|auto",
           "--recursive", "--output-dir=DIR", "--files-from=FILE", "--null", "--keep-going",
           "--no-clobber", "--jobs=N", "-r,", "-o,", "-0,", "-j,", "-v,", "-h,"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
@@ -264,8 +264,9 @@ TEST(Txt2htm, CharsetAndEscape)
               "<font size=4>\r\n\r\n</font>\r\n\r\n</body>\r\n</html>\r\n");
 }
 
-// An HTML5 page from the command line, written by hand; -v counts the bytes
-// that were invalid, per text, on standard error, apart from the list.
+// An HTML5 page from the command line, written by hand; -v names the
+// encoding of each text and counts the bytes that were invalid, on standard
+// error, apart from the list.
 TEST(Txt2htm, Html5PagesWithLanguageAndSourceCharset)
 {
     TempDir dir;
@@ -275,7 +276,8 @@ TEST(Txt2htm, Html5PagesWithLanguageAndSourceCharset)
                                     "--no-heading", "a.txt", "b.txt"});
     EXPECT_EQ(v.Exit, 0) << v.Err;
     EXPECT_EQ(v.Out, "a.htm\nb.htm\n");
-    EXPECT_EQ(v.Err, "txt2htm: a.txt: 1 invalid byte replaced by U+FFFD\n");
+    EXPECT_EQ(v.Err, "txt2htm: a.txt: 按 big5 读取，1 个无效字节替换为 U+FFFD\n"
+                     "txt2htm: b.txt: 按 utf-8 读取\n");
     EXPECT_EQ(ReadFile(dir.Path("a.htm")),
               "<!DOCTYPE html>\r\n<html lang=\"zh-Hant-TW\">\r\n<head>\r\n"
               "<meta charset=\"utf-8\">\r\n"
@@ -286,6 +288,36 @@ TEST(Txt2htm, Html5PagesWithLanguageAndSourceCharset)
               "font-size: large; }\r\n</style>\r\n</head>\r\n<body>\r\n"
               "<div class=\"text\">中文 &lt;b&gt;\r\n正\xef\xbf\xbd文\r\n</div>\r\n"
               "</body>\r\n</html>\r\n");
+}
+
+// A guess on thin evidence, and a UTF-16 text on a page whose markup is
+// ASCII, are told on standard error without -v (the run still succeeds); -v
+// names the encoding of every text and counts the characters replaced.
+TEST(Txt2htm, EncodingGuessesAreToldAndCountsNameTheEncoding)
+{
+    TempDir dir;
+    WriteFile(dir.Path("short.txt"), "\xd6\xd0\xce\xc4\r\n");
+    WriteFile(dir.Path("utf16.txt"), std::string("\xff\xfe-N\x87"
+                                                 "e\r\0\n\0",
+                                                 10));
+    WriteFile(dir.Path("nul.txt"), std::string("T\r\na\0b\xe4\xb8\xad\r\n", 10));
+    const Outcome html5 = RunTool(dir, {"--html5", "short.txt", "utf16.txt"});
+    EXPECT_EQ(html5.Exit, 0);
+    EXPECT_EQ(html5.Err, "txt2htm: short.txt: 编码按 gb18030 猜测（只依据 6 个字节），"
+                         "可用 --from-charset 指定\n");
+    EXPECT_NE(ReadFile(dir.Path("short.htm")).find("中文"), std::string::npos);
+    const Outcome declared = RunTool(dir, {"--charset=auto", "utf16.txt"});
+    EXPECT_EQ(declared.Exit, 0);
+    EXPECT_EQ(declared.Err, "txt2htm: utf16.txt: UTF-16 文本的网页无法声明字符集，未声明，"
+                            "可用 --html5 生成 UTF-8 网页\n");
+    EXPECT_EQ(ReadFile(dir.Path("utf16.htm")).find("charset"), std::string::npos);
+    const Outcome verbose = RunTool(dir, {"-v", "--html5", "utf16.txt", "nul.txt"});
+    EXPECT_EQ(verbose.Err, "txt2htm: utf16.txt: 按 utf-16le 读取\n"
+                           "txt2htm: nul.txt: 按 utf-8 读取，1 个控制字符替换为 U+FFFD\n");
+    // Named, the encoding is not guessed; "auto" is the default, written out.
+    const Outcome named = RunTool(dir, {"--html5", "--from-charset=gbk", "short.txt"});
+    EXPECT_EQ(named.Err, "");
+    EXPECT_EQ(RunTool(dir, {"--html5", "--from-charset=auto", "short.txt"}).Err, html5.Err);
 }
 
 // "-" reads standard input and writes the page to standard output, the same
@@ -461,12 +493,29 @@ TEST(Txt2htm, RecursiveReportsATreeTooDeep)
     EXPECT_EQ(ReadFile(dir.Path("tree/a.htm")), kPage);
 }
 
+// Whether `user` may run the program at `path` (every folder above it open).
+bool MayRun(const passwd &user, const char *path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool switched = ::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 &&
+                              ::setuid(user.pw_uid) == 0;
+        ::_exit(switched && ::access(path, X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 // A folder that may be listed but not searched: each name in it is reported.
 TEST(Txt2htm, RecursiveReportsAFolderItMayNotSearch)
 {
     const passwd *nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || !nobody)
         GTEST_SKIP() << "needs root to run as the user nobody";
+    if (!MayRun(*nobody, TXT2HTM_PATH))
+        GTEST_SKIP() << "the user nobody may not run " << TXT2HTM_PATH
+                     << ": a folder above it is closed to others";
     TempDir dir;
     ::chmod(dir.Path().c_str(), 0755);
     std::filesystem::create_directories(dir.Path("tree/locked"));
@@ -528,16 +577,16 @@ TEST(Txt2htm, OutputFolderProblems)
     WriteFile(dir.Path("x/a.txt"), kText);
     WriteFile(dir.Path("y/a.txt"), kText);
     WriteFile(dir.Path("file"), "");
-    // Two texts, one page: the first text's page is written, the second
-    // refused, as in the window, with or without --keep-going.
-    for (const char *keepGoing : {"--fixed-title", "--keep-going"}) {
-        std::filesystem::remove_all(dir.Path("out"));
-        WriteFile(dir.Path("x/a.txt"), kText + "x");
-        const Outcome o = RunTool(dir, {keepGoing, "-o", "out", "x/a.txt", "y/a.txt"});
-        EXPECT_EQ(o.Exit, 1);
+    WriteFile(dir.Path("z.txt"), kText);
+    // Two texts, one page: refused before anything is written, as in the
+    // window, with or without --keep-going, with one worker or two.
+    for (const char *option : {"--fixed-title", "--keep-going", "-j2"}) {
+        const Outcome o = RunTool(dir, {option, "-o", "out", "z.txt", "x/a.txt", "y/a.txt"});
+        EXPECT_EQ(o.Exit, 1) << option;
         EXPECT_EQ(o.Err,
-                  "txt2htm: out/a.htm: 不能新建文件! (another text of this run has this page)\n");
-        EXPECT_NE(ReadFile(dir.Path("out/a.htm")).find("Line&nbsp;2<br>x"), std::string::npos);
+                  "txt2htm: out/a.htm: 不能新建文件! (another text of this run has this page)\n")
+            << option;
+        EXPECT_FALSE(Exists(dir.Path("out"))) << option;
     }
     // The same text twice is converted twice.
     EXPECT_EQ(RunTool(dir, {"-o", "out", "x/a.txt", "./x/../x/a.txt"}).Exit, 0);

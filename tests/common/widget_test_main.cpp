@@ -1,4 +1,5 @@
 #include "tapplication.h"
+#include "testlanguage.h"
 #include "vekaccessibility.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    UseTheTestsLanguage();
     TApplication app(argc, argv);
     InstallVekAccessibility();
     ::testing::InitGoogleTest(&argc, argv);

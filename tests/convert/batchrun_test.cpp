@@ -22,6 +22,11 @@ struct Report
     bool operator==(const Report &) const = default;
 };
 
+void PrintTo(const Report &report, std::ostream *out)
+{
+    *out << report.Caption << ": " << report.Text;
+}
+
 class RecordingSink : public MessageSink
 {
 public:
@@ -81,6 +86,39 @@ TEST_F(BatchRun, EmptyListWarnsAndTouchesNothing)
     EXPECT_EQ(Run({}), (std::vector<Report>{{Report::Message, "  列表框中没有任何文件！",
                                              MessageIcon::Warning, "警告"}}));
     EXPECT_TRUE(Listing().empty());
+}
+
+// The texts whose encoding was guessed, or could not be declared, are named
+// in one warning after the run, before the completion message; the others
+// not at all.
+TEST_F(BatchRun, EncodingWarningsComeInOneMessageAfterTheRun)
+{
+    WriteFile(P("gbk.txt"), "\xd6\xd0\xce\xc4\n");
+    WriteFile(P("utf8.txt"), "中文网页测试\n");
+    WriteFile(P("utf16.txt"), std::string("\xff\xfe-N\x87"
+                                          "e\n\0",
+                                          8));
+    ConversionOptions options;
+    options.Html5 = true;
+    ConvertFiles(StringItemList({P("gbk.txt"), P("utf8.txt")}), options, Sink);
+    const Report guessed{Report::Message,
+                         "以下文件的编码需要留意：\n" + P("gbk.txt") +
+                             ": 编码按 gb18030 猜测（只依据 5 个字节）",
+                         MessageIcon::Warning, "警告"};
+    EXPECT_EQ(Sink.Reports, (std::vector<Report>{guessed, kDone}));
+
+    Sink.Reports.clear();
+    options.Html5 = false;
+    options.Charset = kAutoCharset;
+    ConvertFiles(StringItemList({P("utf8.txt"), P("utf16.txt"), P("gbk.txt")}), options, Sink);
+    const Report both{
+        Report::Message,
+        "以下文件的编码需要留意：\n" + P("utf16.txt") +
+            ": UTF-16 文本的网页无法声明字符集，未声明，可选用“生成HTML5网页（UTF-8）”\n" +
+            P("gbk.txt") + ": 编码按 gb18030 猜测（只依据 5 个字节）",
+        MessageIcon::Warning, "警告"};
+    EXPECT_EQ(Sink.Reports, (std::vector<Report>{both, kDone}));
+    EXPECT_EQ(ReadFile(P("utf16.htm")).find("charset"), std::string::npos);
 }
 
 TEST_F(BatchRun, ConvertsEachTextBesideItAndReportsCompletion)
@@ -159,13 +197,16 @@ TEST_F(BatchRun, PageNeverCreatedOverTheTextItself)
     EXPECT_EQ(Listing(), (std::set<std::string>{"page.htm", "t.txt", "t.htm", "h.txt", "h.htm"}));
 }
 
+// Two texts with one page: the run is refused as it starts, so that no page
+// of the list is written, not even those of the texts before.
 TEST_F(BatchRun, TwoTextsNeverShareOnePage)
 {
+    WriteFile(P("b.txt"), kText);
     WriteFile(P("a.txt"), kText);
     WriteFile(P("a.doc"), "other\n");
-    EXPECT_EQ(Run({P("a.txt"), P("a.doc")}),
+    EXPECT_EQ(Run({P("b.txt"), P("a.txt"), P("b.txt"), P("a.doc")}),
               std::vector<Report>{Error("不能新建文件!", P("a.htm"))});
-    EXPECT_EQ(ReadFile(P("a.htm")), kPage);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"a.txt", "a.doc", "b.txt"}));
 }
 
 TEST_F(BatchRun, PageNeverReplacesATextOfTheList)

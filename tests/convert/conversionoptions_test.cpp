@@ -2,22 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(ConversionOptions, DefaultsOfAFreshStart)
-{
-    const ConversionOptions o;
-    EXPECT_TRUE(o.TitleFromFirstLine);
-    EXPECT_FALSE(o.NoMarkup);
-    EXPECT_FALSE(o.StripLeadingSpace);
-    EXPECT_FALSE(o.KeepFormat);
-    EXPECT_EQ(o.PageColor, 0x00FFFFFF);
-    EXPECT_EQ(o.TextColor, 0);
-    EXPECT_TRUE(o.HeadingFromFirstLine);
-    EXPECT_TRUE(o.CenterHeading);
-    EXPECT_EQ(o.HeadingSize, "2");
-    EXPECT_EQ(o.BodySize, "4");
-    EXPECT_EQ(o.HeadingColor, 0);
-}
-
 TEST(ColorToHex, RedFirstWithLeadingZeros)
 {
     const struct

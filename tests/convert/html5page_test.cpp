@@ -217,6 +217,15 @@ const Golden kEncodingGoldens[] = {
                          "0\xef\xbf\xbd "
                          "x\xef\xbf\xbd"),
      6},
+    // "文字" and a four-byte character cut off by the end: one U+FFFD for it.
+    {"Gb18030CutAtTheEnd", "T\r\n\xce\xc4\xd7\xd6\x95\x32", Html5,
+     DefaultPage("T", "文字\xef\xbf\xbd"), 2},
+    // Found, not named: "這是一個簡單的文字檔案。" in Big5.
+    {"Big5Found",
+     "T\r\n\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5\xa6r\xc0\xc9\xae\xd7\xa1"
+     "C\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5\xa6r\xc0\xc9\xae\xd7\xa1"
+     "C\r\n",
+     Html5, DefaultPage("T", "這是一個簡單的文字檔案。這是一個簡單的文字檔案。\r\n")},
     {"NulAndControls", std::string("T\r\na\0b\x01\x7f\x0c\t\xc2\x85\xc2\xa0z\r\n", 17), Html5,
      DefaultPage("T", "a\xef\xbf\xbd"
                       "b\xef\xbf\xbd\xef\xbf\xbd\x0c\t\xef\xbf\xbd\xc2\xa0z\r\n")},
@@ -262,18 +271,29 @@ std::string GoldenName(const testing::TestParamInfo<Golden> &info)
 INSTANTIATE_TEST_SUITE_P(Options, Html5Golden, testing::ValuesIn(kOptionGoldens), GoldenName);
 INSTANTIATE_TEST_SUITE_P(Encodings, Html5Golden, testing::ValuesIn(kEncodingGoldens), GoldenName);
 
-// UTF-8 for the whole first stretch, then one byte that is not: the page is
+// UTF-8 for the whole first stretch, then bytes that are not: scattered bad
+// bytes are passed over (one U+FFFD each), a stretch of GBK has the page
 // written again from the start as GB18030.
 TEST(Html5Page, TextInvalidLateIsWrittenAgainFromTheStart)
 {
     const std::string body(100 * 1024, 'a');
-    const std::string text = "\xe4\xb8\xad\r\n" + body + "\xd6\xd0";
     ConversionOptions options;
     Html5(options);
-    const Converted converted = ConvertWithCount(text, options);
+    const Converted stray = ConvertWithCount("\xe4\xb8\xad\r\n" + body + "\xd6\xd0", options);
+    EXPECT_EQ(stray.Page, DefaultPage("中", body + "\xef\xbf\xbd\xef\xbf\xbd"));
+    EXPECT_EQ(stray.Invalid, 2u);
+
+    // A sentence of GBK: "这是一个简单的文本文件，用来测试网页转换程序是否能正确识别编码。"
+    const std::string gbk = "\xd5\xe2\xca\xc7\xd2\xbb\xb8\xf6\xbc\xf2\xb5\xa5\xb5\xc4\xce\xc4\xb1"
+                            "\xbe\xce\xc4\xbc\xfe\xa3\xac"
+                            "\xd3\xc3\xc0\xb4\xb2\xe2\xca\xd4\xcd\xf8\xd2\xb3\xd7\xaa\xbb\xbb\xb3"
+                            "\xcc\xd0\xf2\xca\xc7\xb7\xf1"
+                            "\xc4\xdc\xd5\xfd\xc8\xb7\xca\xb6\xb1\xf0\xb1\xe0\xc2\xeb\xa1\xa3";
+    const Converted late = ConvertWithCount("\xe4\xb8\xad\r\n" + body + gbk, options);
+    const std::string chinese = "这是一个简单的文本文件，用来测试网页转换程序是否能正确识别编码。";
     // E4 B8 AD read as GB18030: "涓" and a cut-off lead byte, then 'a's.
-    EXPECT_EQ(converted.Page, DefaultPage("\xe6\xb6\x93\xef\xbf\xbd", body + "中"));
-    EXPECT_EQ(converted.Invalid, 1u);
+    EXPECT_EQ(late.Page, DefaultPage("\xe6\xb6\x93\xef\xbf\xbd", body + chinese));
+    EXPECT_EQ(late.Invalid, 1u);
 }
 
 TEST(Html5Page, DefaultPagesDoNotChange)

@@ -43,7 +43,7 @@ inline Converted ConvertWithCount(const std::string &text, const ConversionOptio
     {
         TextReader reader(in, readBuffer);
         TextWriter writer(out, writeBuffer);
-        result.Invalid = WritePage(reader, writer, options);
+        result.Invalid = WritePage(reader, writer, options).InvalidBytes;
         EXPECT_TRUE(writer.Flush());
         EXPECT_FALSE(reader.Failed());
     }

@@ -2,7 +2,9 @@
 // or a signal that ends the run, and texts that change while being read.
 
 #include "batchrun.h"
+#include "fusemount.h"
 #include "pagefile.h"
+#include "pagefolder.h"
 #include "scopedswitch.h"
 #include "tempdir.h"
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -23,6 +26,8 @@
 namespace {
 
 const std::string kText = "Hello\n";
+// Pages discarded by each of two workers on a FUSE mount.
+constexpr int kFuseDiscards = 400;
 const std::string kNoMarkupPage = "Hello\r\n";
 const std::string kDone = "列表框中所有txt文件已经成功转换！|提示\n";
 
@@ -326,6 +331,36 @@ TEST_F(PageFileTest, NamedTemporaryFilesLeaveNothing)
     EXPECT_EQ(StatusOf(P("a.htm")).st_mode & 07777, DefaultMode());
     EXPECT_EQ(StatusOf(P("b.htm")).st_mode & 07777, 0604u);
     EXPECT_EQ(Listing(), (std::set<std::string>{"a.txt", "a.htm", "b.txt", "b.htm"}));
+}
+
+// On a file system served by FUSE, which has no unnamed files, pages
+// discarded while being written (as by a failure or a cancel) by two workers
+// at once leave no hidden file: FUSE keeps a file removed while open until
+// it is released, but may keep for good one removed right after its close.
+TEST_F(PageFileTest, DiscardedPagesLeaveNoHiddenFileOnAFuseMount)
+{
+    const FuseMount mount;
+    if (!mount.Mounted())
+        GTEST_SKIP() << mount.SkipReason();
+    const std::string chunk(64 * 1024, 'x');
+    const auto discard = [&](const std::string &name) {
+        PageFolder folder;
+        if (!folder.Open(mount.Path()))
+            return false;
+        for (int i = 0; i < kFuseDiscards; ++i) {
+            PageFile page;
+            if (!page.Open(folder, name) || !page.Create() ||
+                ::write(page.Fd(), chunk.data(), chunk.size()) != ssize_t(chunk.size()))
+                return false;
+            page.Discard();
+        }
+        return true;
+    };
+    std::future<bool> other = std::async(std::launch::async, discard, "b.htm");
+    EXPECT_TRUE(discard("a.htm"));
+    EXPECT_TRUE(other.get());
+    EXPECT_EQ(FuseMount::HiddenFilesLeft(mount.Path()), 0);
+    EXPECT_EQ(Listing(mount.Path()), std::set<std::string>{"lost+found"});
 }
 
 // A second thread, even an idle one, makes every file operation of the

@@ -22,6 +22,16 @@ const Golden kGoldens[] = {
             "<body bgcolor=#FFFFFF text=#000000>", "",
             "<center><h2><font color=#000000>Hello&nbsp;World</font></h2>", "</center>",
             "<font size=4>", "Line&nbsp;2<br>", "</font>", "", "</body>", "</html>"})},
+    // A fresh start's options on a text with a blank line in front, an
+    // indent and markup characters: nothing stripped (the body begins again
+    // with the heading's line) and nothing escaped.
+    {"FreshStartStripsAndEscapesNothing", "\r\nHello World\r\n\tA <b> & c\r\n",
+     [](ConversionOptions &) {},
+     Lines({"<html>", "<head>", "<title>", "Hello&nbsp;World</title>", "</head>",
+            "<body bgcolor=#FFFFFF text=#000000>", "",
+            "<center><h2><font color=#000000>Hello&nbsp;World</font></h2>", "</center>",
+            "<font size=4>", "Hello&nbsp;World<br>&nbsp;&nbsp;&nbsp;&nbsp;A&nbsp;<b>&nbsp;&&nbsp;c<br>",
+            "</font>", "", "</body>", "</html>"})},
     {"FixedTitle", kExample, [](ConversionOptions &o) { o.TitleFromFirstLine = false; },
      Lines({"<html>", "<head>", "<title>", "htm文档", "</title>", "</head>",
             "<body bgcolor=#FFFFFF text=#000000>", "",
@@ -543,36 +553,39 @@ TEST(PageWriter, EscapedPreformattedBodyMatchesPlainModel)
     EXPECT_EQ(Convert(text, options, 4093, 1000), page);
 }
 
-// Valid UTF-8 for longer than the first chunk, then a byte that is not: the
-// page is started over and declared "gb18030", the mark kept, with what had
-// gone out to the file already cut away.
+// Valid UTF-8 for longer than the first chunk, then bytes that are not. A
+// stray byte or a cut character at the end leaves it UTF-8 (the mark left
+// out); a stretch of GBK has the page started over and declared "gb18030",
+// the mark kept, with what had gone out to the file already cut away.
 TEST(PageWriter, AutoCharsetDecidedLateStartsOver)
 {
     std::string body;
     while (body.size() < 3 * TextReader::kDefaultBufferSize)
         body += "\xe4\xb8\xad text\r\n";
-    for (const char *tail : {"\xff", "x\xe4"}) {
+    // "这是一个简单的文本文件，用来测试网页转换程序是否能正确识别编码。"
+    const std::string gbk = "\xd5\xe2\xca\xc7\xd2\xbb\xb8\xf6\xbc\xf2\xb5\xa5\xb5\xc4\xce\xc4\xb1"
+                            "\xbe\xce\xc4\xbc\xfe\xa3\xac"
+                            "\xd3\xc3\xc0\xb4\xb2\xe2\xca\xd4\xcd\xf8\xd2\xb3\xd7\xaa\xbb\xbb\xb3"
+                            "\xcc\xd0\xf2\xca\xc7\xb7\xf1"
+                            "\xc4\xdc\xd5\xfd\xc8\xb7\xca\xb6\xb1\xf0\xb1\xe0\xc2\xeb\xa1\xa3";
+    ConversionOptions options = BodyOnly();
+    options.Charset = kAutoCharset;
+    const auto page = [](const char *charset, const std::string &text) {
+        return Lines({"<html>", "<head>",
+                      std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                  "charset=") +
+                          charset + "\">",
+                      "<title>", "htm文档", "</title>", "</head>",
+                      "<body bgcolor=#FFFFFF text=#000000>", "", "<font size=4>"}) +
+               ModelBody(text) + "\r\n</font>\r\n\r\n</body>\r\n</html>\r\n";
+    };
+    for (const char *tail : {"\xff", "x\xe4", ""}) {
         const std::string text = "\xef\xbb\xbfT\r\n" + body + tail;
-        ConversionOptions options = BodyOnly();
-        options.Charset = kAutoCharset;
-        const std::string page =
-            Lines({"<html>", "<head>",
-                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb18030\">",
-                   "<title>", "htm文档", "</title>", "</head>",
-                   "<body bgcolor=#FFFFFF text=#000000>", "", "<font size=4>"}) +
-            ModelBody(text) + "\r\n</font>\r\n\r\n</body>\r\n</html>\r\n";
-        EXPECT_EQ(Convert(text, options), page);
-        EXPECT_EQ(Convert(text, options, 1000, 1024), page);
-        // Valid to the end: declared UTF-8, the mark left out.
-        const std::string valid = "\xef\xbb\xbfT\r\n" + body;
-        const std::string validPage =
-            Lines({"<html>", "<head>",
-                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
-                   "<title>", "htm文档", "</title>", "</head>",
-                   "<body bgcolor=#FFFFFF text=#000000>", "", "<font size=4>"}) +
-            ModelBody(valid.substr(3)) + "\r\n</font>\r\n\r\n</body>\r\n</html>\r\n";
-        EXPECT_EQ(Convert(valid, options, 1000, 1024), validPage);
+        EXPECT_EQ(Convert(text, options, 1000, 1024), page("utf-8", text.substr(3))) << tail;
     }
+    const std::string text = "\xef\xbb\xbfT\r\n" + body + gbk;
+    EXPECT_EQ(Convert(text, options), page("gb18030", text));
+    EXPECT_EQ(Convert(text, options, 1000, 1024), page("gb18030", text));
 }
 
 TEST(Utf8Validator, TellsWellFormedText)
@@ -639,7 +652,8 @@ TEST(Utf8Validator, CharactersAtEveryPlaceOfABlock)
 
 // The character set decided from the text at the end of the first chunk the
 // reader takes: a character across it, in every place, is whole; a lead byte
-// alone in those places is not UTF-8.
+// alone in those places is not UTF-8, however far in the text it lies (one
+// byte is too little to tell which other encoding it is in: a guess).
 TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
 {
     ConversionOptions options = BodyOnly();
@@ -647,14 +661,16 @@ TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
     const std::size_t chunk = TextReader::kDefaultBufferSize;
     const auto declared = [&](const std::string &text) {
         const std::string page = Convert(text, options);
-        return page.find("charset=utf-8") != std::string::npos     ? "utf-8"
-               : page.find("charset=gb18030") != std::string::npos ? "gb18030"
-                                                                   : "none";
+        const std::size_t at = page.find("charset=");
+        return at == std::string::npos ? std::string("none")
+                                       : page.substr(at + 8, page.find('"', at) - at - 8);
     };
     for (std::size_t at = chunk - 40; at <= chunk + 4; ++at) {
         std::string text = "title\n" + std::string(at - 6, 'a');
-        EXPECT_STREQ(declared(text + "\xe4\xb8\x8e" + std::string(100, 'b') + "\n"), "utf-8") << at;
-        EXPECT_STREQ(declared(text + "\xe4" + std::string(100, 'b') + "\n"), "gb18030") << at;
+        EXPECT_EQ(declared(text + "\xe4\xb8\x8e" + std::string(100, 'b') + "\n"), "utf-8") << at;
+        const std::string other = declared(text + "\xe4" + std::string(100, 'b') + "\n");
+        EXPECT_NE(other, "utf-8") << at;
+        EXPECT_NE(other, "none") << at;
     }
 }
 

@@ -6,7 +6,9 @@
 # accessible interfaces know the controls, never the other way round), and
 # no two units include each other. A unit is a header and its source; the
 # parts an umbrella header gathers under its own name (vektitlebarbutton
-# under vektitlebar) belong to the umbrella's unit.
+# under vektitlebar) belong to the umbrella's unit. A class of skin/ makes
+# friends only within its own file pair: a friend in another file of the
+# unit reaches private state that the include rule cannot see.
 # Then checks that the include table of docs/architecture.md is the one this
 # script makes from the sources, so that it cannot go stale.
 # Prints every offending line and fails if there is one.
@@ -130,6 +132,22 @@ skin_unit_edges() {
 edges=$(skin_unit_edges)
 report "skin/ units that include each other:" \
     "$(echo "$edges" | awk 'NF == 2 { seen[$1 " " $2] = 1 } END { for (e in seen) { split(e, p, " "); if ((p[2] " " p[1]) in seen && p[1] < p[2]) print p[1] " <-> " p[2] } }')"
+
+# Every friend declaration of skin/ as "FILE:LINE:NAME" whose class is not
+# defined in the same file pair (header and source of one name).
+foreign_friends() {
+    grep -HnE '^[[:space:]]*friend[[:space:]]+(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
+        "$root"/skin/*.h "$root"/skin/*.cpp "$root"/skin/accessibility/*.h \
+        "$root"/skin/accessibility/*.cpp 2>/dev/null |
+        sed -E 's/^([^:]*):([0-9]*):.*friend[[:space:]]+(class|struct)[[:space:]]+([A-Za-z0-9_]*).*/\1 \2 \4/' |
+        while read -r file line name; do
+            pair=${file%.*}
+            if ! grep -qE "^(class|struct)[[:space:]]+$name([[:space:]:]|\$)" "$pair.h" "$pair.cpp" 2>/dev/null; then
+                echo "${file#"$root"/}:$line: friend $name, a class of another file"
+            fi
+        done
+}
+report "skin/ classes that befriend a class of another file:" "$(foreign_friends)"
 
 # The document's table lies between two marker lines (checked where the
 # document is there: the tests of this script check copies of the layers).

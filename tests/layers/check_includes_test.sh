@@ -23,8 +23,13 @@ fresh_copy() {
 # expect_failure NAME FILE INCLUDE EXPECTED: adds the include to the file and
 # expects the check to fail with the expected text in its report.
 expect_failure() {
+    expect_failure_with "$1" "$2" "#include \"$3\"" "$4"
+}
+
+# expect_failure_with NAME FILE LINE EXPECTED: the same with any line added.
+expect_failure_with() {
     fresh_copy
-    printf '#include "%s"\n' "$3" >>"$work/src/$2"
+    printf '%s\n' "$3" >>"$work/src/$2"
     if out=$(sh "$check" "$work/src" 2>&1); then
         echo "FAIL: $1: the check passed"
         status=1
@@ -51,4 +56,10 @@ expect_failure "a source includes a header that includes its own" \
 expect_failure "skin includes the program" skin/vekform.cpp unit1.h "skin/vekform.cpp"
 expect_failure "an include the architecture's table does not show" \
     cli/main.cpp pagefile.h "the include table is not the sources'"
+expect_failure_with "a class befriends a class of another file of its unit" \
+    skin/vektitlebar.h "struct TvekPeek
+{
+    friend class TvekTitleBarButton;
+};" \
+    "skin/vektitlebar.h:"
 exit $status

@@ -28,6 +28,11 @@ grep -qx 'StartupWMClass=quorvel-marlune' "$USR/share/applications/$ID.desktop" 
 # D-Bus activation: the entry says so, and the session bus finds a service of
 # the same name that starts the installed program.
 grep -qx 'DBusActivatable=true' "$USR/share/applications/$ID.desktop" || fail "not DBusActivatable"
+# English, with the Chinese of every text the desktop shows or searches.
+for key in Name GenericName Comment Keywords; do
+    LC_ALL=C grep -q "^$key=[ -~]*\$" "$USR/share/applications/$ID.desktop" || fail "$key not in English"
+    grep -q "^$key\[zh_CN\]=" "$USR/share/applications/$ID.desktop" || fail "no $key[zh_CN]"
+done
 SERVICE="$USR/share/dbus-1/services/$ID.service"
 [ -f "$SERVICE" ] || fail "no session-bus service $ID.service"
 grep -qx "Name=$ID" "$SERVICE" || fail "the service is not named $ID"
@@ -36,6 +41,9 @@ grep -qx "Exec=/usr/bin/quorvel-marlune --gapplication-service" "$SERVICE" ||
 
 METAINFO="$USR/share/metainfo/$ID.metainfo.xml"
 appstreamcli validate --no-net "$METAINFO" || fail "appstreamcli validate"
+for element in name summary p li; do
+    grep -q "<$element xml:lang=\"zh_CN\">" "$METAINFO" || fail "no zh_CN $element in the metainfo"
+done
 # No address that could fail to resolve: the metainfo names none (its XML
 # namespace is no address), so the full validation has nothing to fetch.
 addresses=$(grep -o 'https\?://[^"<[:space:]]*' "$METAINFO" || true)
@@ -55,8 +63,8 @@ grep -qx "quorvel-marlune: unknown option '--bogus'" "$ROOT/bogus.err" ||
     fail "--bogus without a display said: $(cat "$ROOT/bogus.err")"
 
 # Man pages: gzipped without a time stamp, rendered by man without a warning.
-for page in quorvel-marlune txt2htm; do
-    gz="$USR/share/man/man1/$page.1.gz"
+for page in man1/quorvel-marlune man1/txt2htm zh_CN/man1/quorvel-marlune; do
+    gz="$USR/share/man/$page.1.gz"
     [ -f "$gz" ] || fail "no man page $page"
     gzip -t "$gz" || fail "$page.1.gz is not gzip"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$gz" 2>&1 >/dev/null)
@@ -88,5 +96,6 @@ done
 [ -f "$USR/share/icons/hicolor/scalable/apps/$ID.svg" ] || fail "no scalable icon"
 
 [ -f "$USR/share/quorvel-marlune/help/index.htm" ] || fail "no HTML help"
+[ -f "$USR/share/quorvel-marlune/help/english.htm" ] || fail "no English HTML help"
 [ -f "$USR/share/doc/quorvel-marlune/copyright" ] || fail "no copyright file"
 echo PASS

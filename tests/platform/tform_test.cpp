@@ -105,6 +105,77 @@ TEST(TForm, OffersEnterAndEscapeToItsDefaultAndCancelButtons)
     EXPECT_EQ(cancel->keys.size(), 2u);
 }
 
+// A control with a mnemonic, counting the characters it was offered.
+class MnemonicTaker : public KeyTaker
+{
+public:
+    using KeyTaker::KeyTaker;
+    bool DialogChar(QChar ch) override
+    {
+        chars.push_back(ch);
+        return answers;
+    }
+    std::vector<QChar> chars;
+};
+
+// The form keeps its controls' mnemonics and offers a character to the
+// controls it marks, and to no other of its thirty.
+TEST(TForm, OffersAMnemonicToTheControlsItMarksOnly)
+{
+    TForm form;
+    const QString marks = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+    std::vector<MnemonicTaker *> controls;
+    for (const QChar mark : marks) {
+        controls.push_back(new MnemonicTaker(&form));
+        form.SetMnemonic(controls.back(), mark);
+    }
+    const auto offered = [&controls] {
+        std::vector<int> counts;
+        for (const MnemonicTaker *control : controls)
+            counts.push_back(int(control->chars.size()));
+        return counts;
+    };
+    std::vector<int> expected(marks.size());
+    EXPECT_TRUE(form.DialogChar(QLatin1Char('q')));
+    expected[16] = 1;
+    EXPECT_EQ(offered(), expected);
+    EXPECT_FALSE(form.DialogChar(QLatin1Char('!')));
+    EXPECT_EQ(offered(), expected);
+
+    // A new mark replaces the old; a null one takes the mark away; a control
+    // that moved to another window no longer answers here.
+    form.SetMnemonic(controls[0], QLatin1Char('Q'));
+    form.SetMnemonic(controls[1], QChar());
+    EXPECT_FALSE(form.DialogChar(QLatin1Char('A')));
+    EXPECT_FALSE(form.DialogChar(QLatin1Char('B')));
+    TForm other;
+    controls[2]->setParent(&other);
+    EXPECT_FALSE(form.DialogChar(QLatin1Char('C')));
+    // Two controls with one mark: the first registered that answers takes it.
+    controls[16]->answers = false;
+    EXPECT_TRUE(form.DialogChar(QLatin1Char('Q')));
+    expected[16] = 2;
+    expected[0] = 1;
+    EXPECT_EQ(offered(), expected);
+    delete controls[0];
+    EXPECT_FALSE(form.DialogChar(QLatin1Char('Q')));
+}
+
+// A form asked to close on Escape does so when no cancel button takes it.
+TEST(TForm, EscapeClosesWhenAsked)
+{
+    TForm form;
+    form.SetEscapeCloses(true);
+    EXPECT_EQ(RunModal(form, [&] { QTest::keyClick(&form, Qt::Key_Escape); }), mrCancel);
+    auto *cancel = new KeyTaker(&form);
+    form.SetCancelButton(cancel);
+    cancel->answers = true;
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(cancel->keys, std::vector<int>{Qt::Key_Escape});
+}
+
 TEST(TForm, AFormShownNormallyOnlyHidesOnClose)
 {
     TForm form;

@@ -10,6 +10,7 @@
 #include "vekdlg.h"
 #include "vekform.h"
 #include "veklistbox.h"
+#include "vekprogressbar.h"
 #include "vekscrollbar.h"
 #include "vektitlebar.h"
 #include "vektrackbar.h"
@@ -354,7 +355,11 @@ TEST(AccessibleComboBox, ShapedAsQtsOwnWithTheCurrentItemAsText)
             EXPECT_EQ(AllText(iface), "5");
             EXPECT_EQ(iface->textInterface()->text(0, 9), QStringLiteral("5"))
                 << "an end past the text stops at it";
-            EXPECT_EQ(iface->textInterface()->selectionCount(), 0);
+            // Selected as the chosen item, as a change brings it in.
+            ASSERT_EQ(iface->textInterface()->selectionCount(), 1);
+            int start = -1, end = -1;
+            iface->textInterface()->selection(0, &start, &end);
+            EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 1));
         }
     }
 }
@@ -580,7 +585,8 @@ TEST_P(AccessibleMessageDialog, RoleNameAndMessage)
                           });
     EXPECT_EQ(role, GetParam().role);
     EXPECT_EQ(name, QStringLiteral("警告"));
-    EXPECT_EQ(description, QStringLiteral("请先在列表框中选中要删除的文件！"));
+    // The text once, as the label's name: a description would be read again.
+    EXPECT_EQ(description, QString());
     EXPECT_EQ(labelRole, QAccessible::StaticText);
     EXPECT_EQ(labelName, QStringLiteral("请先在列表框中选中要删除的文件！"));
 }
@@ -650,6 +656,8 @@ void RecordEvent(QAccessibleEvent *event)
     SeenEvent seen{event->object(), event->type(), {}, false, event->child()};
     if (event->type() == QAccessible::ValueChanged)
         seen.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    if (event->type() == QAccessible::TextInserted)
+        seen.value = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
     if (event->type() == QAccessible::StateChanged)
         seen.checkedChanged =
             static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
@@ -774,6 +782,21 @@ TEST_F(AccessibleEvents, ValueChangesOfScrollBarAndTrackBar)
     }
 }
 
+TEST_F(AccessibleEvents, ProgressBarValueChangesOncePerNewPosition)
+{
+    TForm host;
+    auto *bar = new TvekProgressBar(&host);
+    events.clear();
+    bar->SetPosition(30);
+    bar->SetPosition(30);
+    bar->SetPosition(500); // held at Max
+    std::vector<int> values;
+    for (const SeenEvent &e : events)
+        if (e.object == bar && e.type == QAccessible::ValueChanged)
+            values.push_back(e.value.toInt());
+    EXPECT_EQ(values, (std::vector<int>{30, 100}));
+}
+
 TEST_F(AccessibleEvents, FocusMovesBetweenSkinnedControls)
 {
     TForm host;
@@ -851,17 +874,18 @@ TEST_F(AccessibleEvents, TheListAnnouncesTheItemMovedTo)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->tableInterface()->rowCount(), 3);
 }
 
-// A change made with the arrow keys while the list is closed sends the focus
-// to the list's new current item, which Orca then reads; not a change made
-// by the program while the focus is elsewhere, nor one in an edit field,
-// which announces its own text.
-TEST_F(AccessibleEvents, AKeyChangeOfAClosedListFocusesItsNewItem)
+// A change made with the arrow keys while the list is closed brings in the
+// box's new text, with the focus staying on the box (a focus sent to the
+// list's item would take a screen reader's where-am-I there); not a change
+// made by the program while the focus is elsewhere, nor one in an edit
+// field, which announces its own text.
+TEST_F(AccessibleEvents, AKeyChangeOfAClosedListBringsInItsNewText)
 {
     struct Case
     {
         TComboBoxStyle style;
         bool focused;
-        bool focusesTheItem;
+        bool announced;
     };
     for (const Case &c : {Case{TComboBoxStyle::csDropDownList, true, true},
                           Case{TComboBoxStyle::csDropDownList, false, false},
@@ -884,19 +908,14 @@ TEST_F(AccessibleEvents, AKeyChangeOfAClosedListFocusesItsNewItem)
         else
             combo->setCurrentIndex(2);
         ASSERT_EQ(combo->currentText(), QStringLiteral("3"));
-        std::vector<SeenEvent> focused;
-        for (const SeenEvent &e : events)
-            if (e.object == combo->view() && e.type == QAccessible::Focus)
-                focused.push_back(e);
-        if (!c.focusesTheItem) {
-            EXPECT_TRUE(focused.empty());
-            continue;
+        QStringList inserted;
+        for (const SeenEvent &e : events) {
+            EXPECT_FALSE(e.object == combo->view() && e.type == QAccessible::Focus)
+                << "the focus went to the list";
+            if (e.object == combo && e.type == QAccessible::TextInserted)
+                inserted << e.value.toString();
         }
-        ASSERT_EQ(focused.size(), 1u);
-        QAccessibleInterface *item = Iface(combo->view())->child(focused[0].child);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->role(), QAccessible::ListItem);
-        EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("3"));
+        EXPECT_EQ(inserted, c.announced ? QStringList{QStringLiteral("3")} : QStringList());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "bitmapresource.h"
+#include "buttontestsupport.h"
 #include "vekcombobox.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -150,6 +152,25 @@ TEST_F(ComboBoxTest, OddWidthButtonArrowCoversColumns34To40)
     EXPECT_EQ(image.pixelColor(34, 10), Rgb(clBlack));
     EXPECT_EQ(image.pixelColor(40, 10), Rgb(clBlack));
     EXPECT_EQ(image.pixelColor(41, 10), Rgb(0x00E8E8E8));
+}
+
+// Focused, the box shows the dotted focus mark of the buttons in its text
+// field, inside the border rings and left of the button; unfocused, its
+// pixels are what they were.
+TEST_F(ComboBoxTest, FocusMarkIsADottedRectangleInTheTextField)
+{
+    const QImage plain = Grab();
+    QApplication::setActiveWindow(host.get());
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    const QImage focused = Grab();
+    EXPECT_EQ(PixelAt(focused, 3, 3), PixelAt(plain, 3, 3) ^ 0xFFFFFF);
+    EXPECT_EQ(PixelAt(focused, 4, 3), PixelAt(plain, 4, 3)) << "dotted";
+    EXPECT_EQ(PixelAt(focused, 3, 17), PixelAt(plain, 3, 17) ^ 0xFFFFFF);
+    EXPECT_EQ(DiffBox(plain, focused), QRect(QPoint(3, 3), QPoint(Button().left() - 2, 17)));
+
+    combo->clearFocus();
+    EXPECT_TRUE(DiffBox(plain, Grab()).isEmpty());
 }
 
 TEST_F(ComboBoxTest, TwoRingBorder)

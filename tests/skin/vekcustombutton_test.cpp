@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,48 @@ TEST_F(PushButtonTest, PlainLetterOnAFocusedButtonIsAnotherButtonsAccelerator)
     other->setFocus();
     QTest::keyClick(other, Qt::Key_G);
     EXPECT_EQ(clicks.size(), 1u);
+}
+
+// The form keeps its buttons' mnemonics: in a window of thirty buttons a
+// character typed on a focused one clicks the button it marks, and no short
+// cut of the window that is no button's mnemonic.
+TEST(ButtonMnemonics, ACharacterOnAFocusedButtonClicksTheButtonItMarks)
+{
+    const auto form = MakeHostForm();
+    const QString marks = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+    std::vector<TvekButton *> buttons;
+    std::vector<int> clicks(marks.size());
+    for (int i = 0; i < marks.size(); ++i) {
+        auto *button = new TvekButton(form.get());
+        button->SetBounds(10 * (i % 6), 30 * (i / 6), 10, 27);
+        button->SetTabStop(true);
+        button->SetCaption(QStringLiteral("&") + marks[i]);
+        button->OnClick = [&clicks, i](QObject *) { ++clicks[i]; };
+        button->show();
+        buttons.push_back(button);
+    }
+    int foreign = 0;
+    auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+5")), form.get());
+    QObject::connect(shortcut, &QShortcut::activated, [&] { ++foreign; });
+
+    buttons[0]->setFocus();
+    QTest::keyClick(buttons[0], Qt::Key_Q);
+    std::vector<int> expected(marks.size());
+    expected[16] = 1;
+    EXPECT_EQ(clicks, expected);
+    EXPECT_TRUE(buttons[16]->hasFocus());
+    QTest::keyClick(buttons[16], '2');
+    expected[28] = 1;
+    EXPECT_EQ(clicks, expected);
+    QTest::keyClick(buttons[28], '5');
+    EXPECT_EQ(foreign, 0);
+    EXPECT_EQ(clicks, expected);
+    // A button whose caption changes carries its new mark only.
+    buttons[3]->SetCaption(QStringLiteral("&5"));
+    QTest::keyClick(buttons[28], 'D');
+    QTest::keyClick(buttons[28], '5');
+    expected[3] = 1;
+    EXPECT_EQ(clicks, expected);
 }
 
 TEST_F(PushButtonTest, DefaultAndCancelAnswerEnterAndEscape)

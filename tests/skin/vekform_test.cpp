@@ -9,9 +9,10 @@
 #include "vekpublic.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -268,56 +269,80 @@ TEST_F(MainWindowFrame, MenuBarUnderTheTitleBar)
     EXPECT_EQ(form->MenuBarWidget(), nullptr);
 }
 
-TEST_F(MainWindowFrame, MenuShortCutIsConsumedApplicationWide)
+// Types a key as the user does: through the window system into the window,
+// made the active one first, so that Qt's shortcut map sees it.
+bool TypeIn(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QMenuBar menu;
-    QMenu *file = menu.addMenu("&File");
-    QAction *open = file->addAction("Open");
-    open->setShortcut(QKeySequence("Ctrl+O"));
-    int triggered = 0;
-    QObject::connect(open, &QAction::triggered, [&] { ++triggered; });
-    form->SetMenu(&menu);
-    QWidget elsewhere;
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(QApplication::sendEvent(&elsewhere, &key));
-    EXPECT_EQ(triggered, 1);
-    QKeyEvent other(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
-    QApplication::sendEvent(&elsewhere, &other);
-    EXPECT_EQ(triggered, 1);
-    form->SetMenu(nullptr);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+    return true;
 }
 
-// A frame's menu keeps its short cuts whichever frame was built first and
-// however long that one lives: the first frame going takes nothing with it.
-TEST(FrameMenuShortCuts, KeptWhenTheFirstFrameIsDeleted)
+// A menu item whose short cut is Ctrl+O, counting its runs.
+struct OpenMenu
 {
-    for (const bool firstGoesBeforeSecondIsBuilt : {false, true}) {
-        SCOPED_TRACE(firstGoesBeforeSecondIsBuilt ? "second built after" : "second built before");
-        auto firstHost = std::make_unique<TForm>();
-        new TvekForm(firstHost.get());
-        if (firstGoesBeforeSecondIsBuilt)
-            firstHost.reset();
-        TForm secondHost;
-        TvekForm second(&secondHost);
-        firstHost.reset();
-        QMenuBar menu;
+    OpenMenu()
+    {
         QAction *open = menu.addMenu("&File")->addAction("Open");
         open->setShortcut(QKeySequence("Ctrl+O"));
-        int triggered = 0;
-        QObject::connect(open, &QAction::triggered, [&] { ++triggered; });
-        second.SetMenu(&menu);
-
-        QWidget elsewhere;
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier);
-        EXPECT_TRUE(QApplication::sendEvent(&elsewhere, &key));
-        EXPECT_EQ(triggered, 1);
-        // A key the frame's own window receives, passed up from a child.
-        auto *child = new QWidget(&second);
-        QKeyEvent inWindow(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier);
-        EXPECT_TRUE(QApplication::sendEvent(child, &inWindow));
-        EXPECT_EQ(triggered, 2);
-        second.SetMenu(nullptr);
+        QObject::connect(open, &QAction::triggered, [this] { ++runs; });
     }
+
+    QMenuBar menu;
+    int runs = 0;
+};
+
+// A frame's menu short cut runs while the frame's window is the active one,
+// as a window's own menu bar's does; typed in another window it runs nothing.
+TEST_F(MainWindowFrame, MenuShortCutRunsInItsWindow)
+{
+    OpenMenu menu;
+    form->SetMenu(&menu.menu);
+    ASSERT_TRUE(TypeIn(&host, Qt::Key_O, Qt::ControlModifier));
+    EXPECT_EQ(menu.runs, 1);
+    ASSERT_TRUE(TypeIn(&host, Qt::Key_P, Qt::ControlModifier));
+    EXPECT_EQ(menu.runs, 1);
+    QWidget elsewhere;
+    ASSERT_TRUE(TypeIn(&elsewhere, Qt::Key_O, Qt::ControlModifier));
+    EXPECT_EQ(menu.runs, 1);
+    form->SetMenu(nullptr);
+    ASSERT_TRUE(TypeIn(&host, Qt::Key_O, Qt::ControlModifier));
+    EXPECT_EQ(menu.runs, 1);
+}
+
+// Two frames whose menus share a short cut: a key typed in a window runs
+// that window's item, whichever frame was built first, and the first frame
+// going takes nothing of the second's with it.
+TEST(FrameMenuShortCuts, EachWindowRunsItsOwnItem)
+{
+    OpenMenu firstMenu, secondMenu;
+    auto first = std::make_unique<TForm>();
+    TForm second;
+    new TvekForm(first.get());
+    auto *secondFrame = new TvekForm(&second);
+    first->findChild<TvekForm *>()->SetMenu(&firstMenu.menu);
+    secondFrame->SetMenu(&secondMenu.menu);
+
+    ASSERT_TRUE(TypeIn(&second, Qt::Key_O, Qt::ControlModifier));
+    EXPECT_EQ(secondMenu.runs, 1);
+    EXPECT_EQ(firstMenu.runs, 0);
+    ASSERT_TRUE(TypeIn(first.get(), Qt::Key_O, Qt::ControlModifier));
+    EXPECT_EQ(firstMenu.runs, 1);
+    EXPECT_EQ(secondMenu.runs, 1);
+
+    first.reset();
+    ASSERT_TRUE(TypeIn(&second, Qt::Key_O, Qt::ControlModifier));
+    EXPECT_EQ(secondMenu.runs, 2);
+    EXPECT_EQ(firstMenu.runs, 1);
+    // A key reaching a child widget of the window is the window's too.
+    auto *edit = new QLineEdit(secondFrame);
+    edit->show();
+    edit->setFocus();
+    QTest::keyClick(second.windowHandle(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(secondMenu.runs, 3);
 }
 
 TEST_F(MainWindowFrame, MaximiseButtonFillsTheWorkAreaAndRestores)

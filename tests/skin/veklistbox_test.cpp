@@ -152,6 +152,32 @@ TEST_F(ListBoxTest, OneColumnHoldsEightRowsWithoutAHorizontalBar)
               7 * 13);
 }
 
+// Page Down and Page Up in the columns go a column's worth of items on, and
+// to the last or the first item at the end.
+TEST_F(ListBoxTest, PageKeysMoveByAColumnToTheEnds)
+{
+    list->setGeometry(22, 44, 674, 109);
+    list->SetColumns(1);
+    AddItems(1, 20);
+    QApplication::processEvents();
+    const int left = list->visualItemRect(list->item(0)).left();
+    int rows = 1;
+    while (rows < 20 && list->visualItemRect(list->item(rows)).left() == left)
+        ++rows;
+    ASSERT_GT(rows, 1);
+    ASSERT_LT(rows, 10);
+
+    list->setCurrentRow(0);
+    for (int press = 1; press <= 5; ++press) {
+        QTest::keyClick(list, Qt::Key_PageDown);
+        EXPECT_EQ(list->currentRow(), std::min(press * rows, 19)) << "Page Down " << press;
+    }
+    for (int press = 1; press <= 5; ++press) {
+        QTest::keyClick(list, Qt::Key_PageUp);
+        EXPECT_EQ(list->currentRow(), std::max(19 - press * rows, 0)) << "Page Up " << press;
+    }
+}
+
 TEST_F(ListBoxTest, BorderRingsOverTheList)
 {
     list->SetBorderColor(clRed);
