@@ -40,14 +40,15 @@ void ContentsPage::WriteClassicStart()
     if (!FCharset.empty())
         FPage.Write("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + FCharset +
                     "\">\n");
-    FPage.Write(std::string("<title>\n") +
-                (options.TitleFromFirstLine ? kContentsTitle : std::string(kFixedTitle) + "\n") +
-                "</title>\n</head>\n<body bgcolor=#" + ColorToHex(options.PageColor) + " text=#" +
-                ColorToHex(options.TextColor) + ">\n");
+    FPage.Write(
+        std::string("<title>\n") +
+        (options.TitleFromFirstLine ? Tr(kContentsTitle) : std::string(kFixedTitle) + "\n") +
+        "</title>\n</head>\n<body bgcolor=#" + ColorToHex(options.PageColor) + " text=#" +
+        ColorToHex(options.TextColor) + ">\n");
     if (options.HeadingFromFirstLine)
         FPage.Write(std::string(options.CenterHeading ? "\n<center>" : "") + "<h" +
                     options.HeadingSize + "><font color=#" + ColorToHex(options.HeadingColor) +
-                    ">" + kContentsTitle + "</font></h" + options.HeadingSize + ">" +
+                    ">" + Tr(kContentsTitle) + "</font></h" + options.HeadingSize + ">" +
                     (options.CenterHeading ? "\n</center>" : ""));
     FPage.Write(options.KeepFormat ? "<pre><font size=" + options.BodySize + ">"
                                    : "\n<font size=" + options.BodySize + ">\n");
@@ -63,7 +64,7 @@ void ContentsPage::WriteHtml5Start()
                 "<head>\n<meta charset=\"utf-8\">\n"
                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                 "<title>" +
-                (options.TitleFromFirstLine ? kContentsTitle : kFixedTitle) +
+                (options.TitleFromFirstLine ? Tr(kContentsTitle) : kFixedTitle) +
                 "</title>\n<style>\nbody { color: #" + ColorToHex(options.TextColor) +
                 "; background-color: #" + ColorToHex(options.PageColor) + "; }\n");
     if (options.HeadingFromFirstLine)
@@ -72,7 +73,7 @@ void ContentsPage::WriteHtml5Start()
     FPage.Write(std::string(".text { font-size: ") + FontSizeKeyword(options.BodySize) +
                 "; }\n</style>\n</head>\n<body>\n");
     if (options.HeadingFromFirstLine)
-        FPage.Write("<" + heading + ">" + kContentsTitle + "</" + heading + ">\n");
+        FPage.Write("<" + heading + ">" + Tr(kContentsTitle) + "</" + heading + ">\n");
     FPage.Write("<ul class=\"text\">\n");
 }
 
@@ -125,7 +126,7 @@ bool ContentsPage::IsContentsPage(int fd)
 std::string ContentsPage::SizeText(std::uint64_t size)
 {
     if (size < 1024)
-        return std::to_string(size) + " " + kBytesUnit;
+        return std::to_string(size) + " " + Tr(kBytesUnit);
     static const char *const kUnits[] = {"KB", "MB", "GB", "TB"};
     int unit = 0;
     std::uint64_t scaled = size;

@@ -39,6 +39,13 @@ const Translation kEnglish[] = {
     {kWindowUseHtml5Hint, "choose \"HTML5 page (UTF-8)\""},
     {kClauseSeparator, ", "},
     {kEncodingWarningsText, "Check the encoding of these files:"},
+    {kContentsIsPageText, "A text's page has the contents page's name!"},
+    {kNotContentsPageText, "Will not overwrite a file that is no contents page!"},
+    {kContentsTitle, "Contents"},
+    {kBytesUnit, "bytes"},
+    {kNavPrevious, "Previous"},
+    {kNavContents, "Contents"},
+    {kNavNext, "Next"},
 };
 
 std::atomic<Language> chosen{Language::Chinese};

@@ -29,9 +29,9 @@ void WritePageNav(TextWriter &page, const PageNav &nav, bool html5)
         first = false;
         line += Link(path, html5 ? rel : "", words);
     };
-    add(nav.Previous, " rel=\"prev\"", kNavPrevious);
-    add(nav.Contents, "", kNavContents);
-    add(nav.Next, " rel=\"next\"", kNavNext);
+    add(nav.Previous, " rel=\"prev\"", Tr(kNavPrevious));
+    add(nav.Contents, "", Tr(kNavContents));
+    add(nav.Next, " rel=\"next\"", Tr(kNavNext));
     line += html5 ? "</nav>\n" : "</p>\n";
     page.Write(line);
 }

@@ -130,6 +130,14 @@
         <source>将 &lt; &gt; &amp; 转换为网页实体</source>
         <translation>Write &lt; &gt; &amp; as entities</translation>
     </message>
+    <message>
+        <source>生成目录页（index.htm）</source>
+        <translation>Contents page (index.htm)</translation>
+    </message>
+    <message>
+        <source>添加上一页/下一页链接</source>
+        <translation>Previous/next links</translation>
+    </message>
 </context>
 <context>
     <name>TfrmProgress</name>

@@ -2,6 +2,7 @@
 // between its pages.
 
 #include "runtool.h"
+#include "scopedenvironment.h"
 #include "tempdir.h"
 
 #include <filesystem>
@@ -154,6 +155,33 @@ TEST(Txt2htmIndex, Html5ContentsPageAndLinks)
     EXPECT_EQ(ReadFile(dir.Path("a.htm")), kHtml5First);
     EXPECT_EQ(ReadFile(dir.Path("b c#?.htm")), kHtml5Middle);
     EXPECT_EQ(ReadFile(dir.Path("第三章.htm")), kHtml5Last);
+}
+
+// An English run writes the links and the contents page's own words in
+// English; the Chinese and C runs above keep the Chinese ones.
+TEST(Txt2htmIndex, EnglishRunWritesEnglishWords)
+{
+    ScopedEnvironment english({{"LANGUAGE", "en"},
+                               {"LC_ALL", nullptr},
+                               {"LC_MESSAGES", nullptr},
+                               {"LANG", "en_US.UTF-8"}});
+    TempDir dir;
+    WriteBatch(dir);
+    const Outcome o = RunTool(dir, Batch({"--index", "--nav"}));
+    EXPECT_EQ(o.Exit, 0) << o.Err;
+    const std::string middle = ReadFile(dir.Path("b c#?.htm"));
+    const std::string nav =
+        "<p><a href=\"a.htm\">Previous</a> | <a href=\"index.htm\">Contents</a> | "
+        "<a href=\"%E7%AC%AC%E4%B8%89%E7%AB%A0.htm\">Next</a></p>\r\n";
+    // At the top and at the bottom of the body, and no Chinese word left.
+    ASSERT_NE(middle.find(nav), std::string::npos) << middle;
+    EXPECT_NE(middle.find(nav), middle.rfind(nav));
+    EXPECT_EQ(middle.find("页"), std::string::npos);
+    const std::string contents = ReadFile(dir.Path("index.htm"));
+    EXPECT_NE(contents.find("<title>\r\nContents</title>"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("<font color=#000000>Contents</font>"), std::string::npos);
+    EXPECT_NE(contents.find("First&nbsp;Chapter</a> (25 bytes)<br>"), std::string::npos);
+    EXPECT_EQ(contents.find("字节"), std::string::npos);
 }
 
 // Without --nav a page is what it always was, with or without a contents
