@@ -8,6 +8,5 @@ TvekAccessibleDialog::TvekAccessibleDialog(TDialogWindow *window)
 
 QAccessible::Role TvekAccessibleDialog::role() const
 {
-    const auto *message = qobject_cast<TfrmMsg *>(widget());
-    return message && message->Alert ? QAccessible::AlertMessage : QAccessible::Dialog;
+    return qobject_cast<TfrmMsg *>(widget()) ? QAccessible::AlertMessage : QAccessible::Dialog;
 }

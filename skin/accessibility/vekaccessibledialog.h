@@ -4,11 +4,12 @@
 
 class TDialogWindow;
 
-// The skinned message, input and password windows: a dialog, or an alert
-// for warnings and errors, named by the caption. A message window's text is
-// its label's alone, as in a stock message box: a screen reader reads a
-// dialog's labels when it opens, and would read a description beside them
-// a second time.
+// The skinned message, input and password windows, named by the caption.
+// A message window is an alert whatever its icon, as Qt's own message box
+// is: Orca reads an alert's labels however short but a dialog's only from
+// three words on, so a message without spaces (any Chinese one) would go
+// unheard in a dialog. Its text is its label's alone: a description beside
+// it would be read a second time.
 class TvekAccessibleDialog : public QAccessibleWidget
 {
 public:

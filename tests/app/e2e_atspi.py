@@ -239,7 +239,7 @@ def run(proc):
     texts = [acc.name for acc, _ in walk(about) if MAIN_CAPTION in acc.name]
     check(len(texts) == 1 and MAIN_CAPTION not in about.description,
           "About text not given once: %r, described as %r" % (texts, about.description))
-    check(about.getRole() == pyatspi.ROLE_DIALOG, "About is a %s" % about.getRoleName())
+    check(about.getRole() == pyatspi.ROLE_ALERT, "About is a %s" % about.getRoleName())
     do(wait_for(lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"), "the OK button"), "Press")
     wait_for(lambda: window(app, "About") is None, "the About message to close")
 

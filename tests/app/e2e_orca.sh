@@ -10,10 +10,11 @@
 # Delete and the warning heard when nothing is selected; each size list is
 # changed with the Down key and heard by its value alone, and where-am-I
 # names it with its label. Orca's "Speak child position" preference is on, as
-# for a user who wants to hear "2 of 3". A conversion ends with the message box that says
-# so. With QM_ORCA_LANGUAGE=en the program runs in English (LANGUAGE=en) and
-# every utterance is expected in English; otherwise in the C locale, in
-# Chinese. Orca itself speaks English in both.
+# for a user who wants to hear "2 of 3". The About box and, at the end of a
+# conversion, the message box that says so are heard as alerts, their text
+# once, as the warning. With QM_ORCA_LANGUAGE=en the program runs in English
+# (LANGUAGE=en) and every utterance is expected in English; otherwise in the
+# C locale, in Chinese. Orca itself speaks English in both.
 # Usage (under an X server, see tests/app/CMakeLists.txt): e2e_orca.sh PROGRAM
 set -euo pipefail
 
@@ -65,12 +66,29 @@ fi
 source "$HERE/e2e_common.sh"
 WAIT_SECONDS=60
 SELECT_FIRST="请先在列表框中选中要删除的文件！"
+ALL_CONVERTED="列表框中所有txt文件已经成功转换！"
+# The About text's five lines, as one utterance (see utterances below).
+ABOUT="Quorvel Marlune v1.10 by Quorvel Marlune 2005,8 Email: quorvel.marlune@example.org."
 WORK=$(realpath "$WORK")
 SPOKEN="$WORK/orca.debug"
 
-# Each utterance on a line of its own, as Orca's debug output gives them.
+# Each utterance on a line of its own. Orca's debug output goes on over
+# further lines, indented, for an utterance of several lines (the About
+# text): those are joined, each run of blanks and line breaks one space.
 utterances() {
-    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p" "$SPOKEN" 2>/dev/null
+    awk -v quote="'" '
+        index($0, "SPEECH OUTPUT: " quote) {
+            said = substr($0, index($0, "SPEECH OUTPUT: " quote) + 16)
+            open = 1
+        }
+        !index($0, "SPEECH OUTPUT: " quote) && open { said = said "\n" $0 }
+        open && match(said, quote " *[{].*[}] *$") {
+            said = substr(said, 1, RSTART - 1)
+            gsub(/[ \n]*\n[ \n]*/, " ", said)
+            gsub(/  +/, " ", said)
+            print said
+            open = 0
+        }' "$SPOKEN" 2>/dev/null
 }
 # True once the utterances after the first FROM include EXPECTED..., in that
 # order, each as a whole utterance.
@@ -154,7 +172,8 @@ declare -A ENGLISH=(
     ["请选择正文字号(1号最小)： combo box."]="Body size (1 is smallest): combo box."
     ["转换时将覆盖原有的同名htm文件."]="Overwrites htm files of the same name."
     ["按住Ctrl即可多选."]="Hold Ctrl to select several."
-    ["提示 dialog 列表框中所有txt文件已经成功转换！"]="Information dialog Every txt file in the list has been converted!"
+    ["alert 提示."]="alert Information."
+    ["列表框中所有txt文件已经成功转换！"]="Every txt file in the list has been converted!"
     ["alert 警告."]="alert Warning."
     ["请先在列表框中选中要删除的文件！"]="Select the files to remove in the list first!"
 )
@@ -178,6 +197,17 @@ press() {
     from=$(utterances | wc -l)
     xdotool key "$key" || fail "xdotool could not send $key"
     wait_until said_after "$from" "${expected[@]}" || fail "after $key, Orca did not say: ${expected[*]}"
+}
+
+# A key that opens a message box: its caption as an alert, its text, and its
+# OK button; the text heard once (not again as a description, say).
+press_message() {
+    local key=$1 alert=$2 text=$3 what=$4 from said
+    from=$(utterances | wc -l)
+    press "$key" "$alert" "$text" "OK push button."
+    said=$(in_language "$text")
+    [ "$(utterances | tail -n "+$((from + 1))" | grep -cxF "$said")" -eq 1 ] ||
+        fail "the $what box's text was not heard once"
 }
 
 wait_until said_after 0 "Screen reader on." || fail "Orca did not start"
@@ -204,11 +234,7 @@ press ctrl+space "selected"
 # Delete takes the selected text out of the list; with nothing selected
 # then, the warning, its text heard once.
 press Delete "txt文件列表." "List with 2 items."
-from=$(utterances | wc -l)
-press Delete "alert 警告." "$SELECT_FIRST" "OK push button."
-mapfile -t SELECT_FIRST_SAID < <(in_language "$SELECT_FIRST")
-[ "$(utterances | tail -n "+$((from + 1))" | grep -cxF "${SELECT_FIRST_SAID[0]}")" -eq 1 ] ||
-    fail "the warning's text was not heard once"
+press_message Delete "alert 警告." "$SELECT_FIRST" warning
 press Return "txt文件列表." "List with 2 items."
 # The window's other controls in their tab order, the link last.
 for control in "转换为htm文件 push button." "删除选定 push button." \
@@ -220,9 +246,14 @@ for control in "转换为htm文件 push button." "删除选定 push button." \
     "关于 push button." "对文本大小进行详细设置 push button." "访问作者主页 link."; do
     press Tab "$control"
 done
+# The About box, back from the link: its text heard once.
+press shift+Tab "对文本大小进行详细设置 push button."
+press shift+Tab "关于 push button."
+press_message space "alert About." "$ABOUT" About
+press Return "关于 push button."
 # The text-size dialog, opened from its button: each size list with its
 # value, and its new value after Down.
-press shift+Tab "对文本大小进行详细设置 push button."
+press Tab "对文本大小进行详细设置 push button."
 press space "对文本大小进行详细设置 dialog." "使用文本文件的第一行作为网页正文标题 check box checked."
 press Tab "确定 push button."
 press Tab "请选择标题字号(1号最大)： combo box." "2."
@@ -245,7 +276,7 @@ press Tab "访问作者主页 link."
 press Tab "选取txt文件 push button." "按住Ctrl即可多选."
 press Tab "txt文件列表."
 press Tab "转换为htm文件 push button." "转换时将覆盖原有的同名htm文件."
-press space "提示 dialog 列表框中所有txt文件已经成功转换！" "OK push button."
+press_message space "alert 提示." "$ALL_CONVERTED" information
 
 echo "What Orca said:"
 utterances | sed 's/^/  /'

@@ -6,6 +6,7 @@
 #include "apptestfixture.h"
 #include "modalloop.h"
 
+#include "frmmessage.h"
 #include "frmprogress.h"
 #include "helpfiles.h"
 #include "qttranslations.h"
@@ -65,6 +66,9 @@ QSet<QString> TextsOf(QWidget *window)
               << w->accessibleDescription() << w->whatsThis();
         for (const char *property : {"Caption", "text", "placeholderText"})
             texts << w->property(property).toString();
+        // A message window's label draws its caption, padding and all.
+        if (auto *label = qobject_cast<TWrapLabel *>(w))
+            texts << label->Caption();
         AddAccessibleTexts(QAccessible::queryAccessibleInterface(w), texts);
     }
     texts.remove(QString());

@@ -553,13 +553,7 @@ void InspectModal(const std::function<int()> &show, const std::function<void(W *
     RunModal<W>(show, inspect);
 }
 
-struct MessageCase
-{
-    TvekIconType icon;
-    QAccessible::Role role;
-};
-
-class AccessibleMessageDialog : public ::testing::TestWithParam<MessageCase>
+class AccessibleMessageDialog : public ::testing::TestWithParam<TvekIconType>
 {
 };
 
@@ -570,7 +564,7 @@ TEST_P(AccessibleMessageDialog, RoleNameAndMessage)
     TvekMessageDialog dialog;
     dialog.SetCaption(QStringLiteral("警告"));
     dialog.SetText(QStringLiteral("请先在列表框中选中要删除的文件！"));
-    dialog.SetIconType(GetParam().icon);
+    dialog.SetIconType(GetParam());
     QAccessible::Role role{};
     QString name, description, labelName;
     QAccessible::Role labelRole{};
@@ -583,7 +577,9 @@ TEST_P(AccessibleMessageDialog, RoleNameAndMessage)
                               labelRole = Iface(frm->lbl)->role();
                               labelName = Name(frm->lbl);
                           });
-    EXPECT_EQ(role, GetParam().role);
+    // An alert whatever the icon, as Qt's own message box: a screen reader
+    // reads a dialog's labels only from three words on.
+    EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(name, QStringLiteral("警告"));
     // The text once, as the label's name: a description would be read again.
     EXPECT_EQ(description, QString());
@@ -591,13 +587,10 @@ TEST_P(AccessibleMessageDialog, RoleNameAndMessage)
     EXPECT_EQ(labelName, QStringLiteral("请先在列表框中选中要删除的文件！"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Icons, AccessibleMessageDialog,
-    ::testing::Values(MessageCase{TvekIconType::vekWarning, QAccessible::AlertMessage},
-                      MessageCase{TvekIconType::vekStop, QAccessible::AlertMessage},
-                      MessageCase{TvekIconType::vekInformation, QAccessible::Dialog},
-                      MessageCase{TvekIconType::vekHelp, QAccessible::Dialog},
-                      MessageCase{TvekIconType::vekNone, QAccessible::Dialog}));
+INSTANTIATE_TEST_SUITE_P(Icons, AccessibleMessageDialog,
+                         ::testing::Values(TvekIconType::vekWarning, TvekIconType::vekStop,
+                                           TvekIconType::vekInformation, TvekIconType::vekHelp,
+                                           TvekIconType::vekNone));
 
 TEST(AccessibleInputDialog, EditLabelledByThePrompt)
 {
