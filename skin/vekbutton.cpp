@@ -87,7 +87,7 @@ void TvekButton::UIStyleChanged()
 
 void TvekButton::PaintPic(QPainter &canvas, const QImage &picture)
 {
-    canvas.setFont(font());
+    canvas.setFont(DrawnFont());
     if (FUIStyle != TvekUIStyle::Custom)
         SpitDraw(picture, canvas, rect(), PicTransparent());
     else
@@ -169,7 +169,7 @@ void TvekButton::PaintText(QPainter &canvas, const QString &text)
         return;
     }
     canvas.setBrush(Qt::NoBrush);
-    canvas.setFont(font());
+    canvas.setFont(DrawnFont());
     const QPoint at = TextPos();
     const QPoint end(width() - 1, height() - 1);
     if (!isEnabled()) {

@@ -1,6 +1,7 @@
 #include "vekcustombutton.h"
 
 #include "bitmapresource.h"
+#include "installedfont.h"
 #include "tform.h"
 #include "vekaccessibleevent.h"
 #include "vekbuttondraw.h"
@@ -298,7 +299,7 @@ void TvekCustomButton::PaintPic(QPainter &canvas, const QImage &picture)
 void TvekCustomButton::PaintText(QPainter &canvas, const QString &text)
 {
     canvas.setBrush(Qt::NoBrush);
-    canvas.setFont(font());
+    canvas.setFont(DrawnFont());
     QRect r = rect();
     if (!isEnabled()) {
         canvas.setPen(vekDisabledShadow);
@@ -369,8 +370,13 @@ bool TvekCustomButton::DialogChar(QChar ch)
 
 QSize TvekCustomButton::TextExtent(const QString &text) const
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(DrawnFont());
     return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+QFont TvekCustomButton::DrawnFont() const
+{
+    return InstalledFont(font());
 }
 
 // Only the program's own module carries pictures.
@@ -422,7 +428,7 @@ void TvekCustomButton::paintEvent(QPaintEvent *)
     PaintPic(canvas, picture);
     if (hasFocus() && FTabStop)
         PaintFocus(canvas);
-    canvas.setFont(font());
+    canvas.setFont(DrawnFont());
     if (!FCaption.trimmed().isEmpty())
         PaintText(canvas, FCaption);
 }

@@ -156,6 +156,9 @@ protected:
     bool DialogChar(QChar ch) override;
     // The caption's extent on the canvas in the control's font.
     virtual QSize TextExtent(const QString &text) const;
+    // The control's font as it is drawn and measured: the design family
+    // stays the control's font, its installed stand-ins draw it.
+    QFont DrawnFont() const;
 
     // Loads a picture by name from the button's module; a null picture when
     // the module has none of that name (only the program's own has any).

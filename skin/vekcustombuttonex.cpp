@@ -92,7 +92,7 @@ void TvekCustomButtonEx::PaintPic(QPainter &canvas, const QImage &picture)
 void TvekCustomButtonEx::PaintText(QPainter &canvas, const QString &text)
 {
     canvas.setBrush(Qt::NoBrush);
-    canvas.setFont(font());
+    canvas.setFont(DrawnFont());
     canvas.setPen(isEnabled() ? ToQColor(FontColor()) : vekDisabledText);
     canvas.drawText(TextRect(), vekLeftTopText, text);
 }
@@ -110,7 +110,7 @@ void TvekCustomButtonEx::resizeEvent(QResizeEvent *event)
 
 int TvekCustomButtonEx::FontHeight() const
 {
-    const QFont f = font();
+    const QFont f = DrawnFont();
     return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
 }
 

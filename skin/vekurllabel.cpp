@@ -1,6 +1,7 @@
 #include "vekurllabel.h"
 
 #include "dialogservices.h"
+#include "installedfont.h"
 #include "vekpublic.h"
 #include "veksetter.h"
 
@@ -8,6 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 TvekURLLabel::TvekURLLabel(QWidget *owner) : QLabel(owner)
 {
@@ -179,23 +184,98 @@ void TvekURLLabel::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// The caption as the framework's label draws it, with the focus mark over it
-// while the label has the keyboard focus.
-void TvekURLLabel::paintEvent(QPaintEvent *event)
+// The caption as the framework's label draws plain text, but in the
+// installed stand-ins of the label's font: the design family stays the
+// label's font without a font search for a family that is not installed.
+void TvekURLLabel::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Every other pixel from the top left corner, as the classic focus rectangle.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QFont drawn = InstalledFont(font());
+    painter.setFont(drawn);
+    const int m = margin();
+    QRect r = contentsRect().adjusted(m, m, -m, -m);
+    const int flags = CaptionFlags();
+    const int indent = CaptionIndent(QFontMetrics(drawn), false);
+    if (indent > 0) {
+        if (flags & Qt::AlignLeft)
+            r.setLeft(r.left() + indent);
+        if (flags & Qt::AlignRight)
+            r.setRight(r.right() - indent);
+        if (flags & Qt::AlignTop)
+            r.setTop(r.top() + indent);
+        if (flags & Qt::AlignBottom)
+            r.setBottom(r.bottom() - indent);
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    const int direction =
+        text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, r, flags | direction, option.palette, isEnabled(), text(),
+                          foregroundRole());
+    if (hasFocus())
+        PaintFocusMark(painter);
+}
+
+// Every other pixel from the top left corner, as the classic focus rectangle.
+void TvekURLLabel::PaintFocusMark(QPainter &painter) const
+{
     const QRect r = FocusRect();
     QPolygon dots;
     for (int x = r.left(); x <= r.right(); x += 2)
         dots << QPoint(x, r.top()) << QPoint(x, r.bottom());
     for (int y = r.top(); y <= r.bottom(); y += 2)
         dots << QPoint(r.left(), y) << QPoint(r.right(), y);
-    QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawPoints(dots);
+}
+
+QSize TvekURLLabel::sizeHint() const
+{
+    const QFontMetrics metrics(InstalledFont(font()));
+    const int flags = CaptionFlags() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    int hextra = 2 * margin(), vextra = hextra;
+    const int indent = CaptionIndent(metrics, true);
+    if (indent > 0) {
+        if (flags & (Qt::AlignLeft | Qt::AlignRight))
+            hextra += indent;
+        if (flags & (Qt::AlignTop | Qt::AlignBottom))
+            vextra += indent;
+    }
+    const QMargins margins = contentsMargins();
+    const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+    // A wrapped caption tries a line of 80 average characters, then a half
+    // and a quarter of it while that keeps it short.
+    const bool tryWidth = minimumWidth() <= 0 && wordWrap();
+    int w = minimumWidth() > 0 ? minimumWidth() : 2000;
+    if (tryWidth)
+        w = std::min(metrics.averageCharWidth() * 80, maximumWidth());
+    w -= hextra + around.width();
+    QRect bounds = metrics.boundingRect(0, 0, w, 2000, flags, text());
+    if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > w / 2)
+        bounds = metrics.boundingRect(0, 0, w / 2, 2000, flags, text());
+    if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > w / 4)
+        bounds = metrics.boundingRect(0, 0, w / 4, 2000, flags, text());
+    const QSize caption(bounds.width() + hextra, bounds.height() + vextra);
+    return (caption + around).expandedTo(minimumSize());
+}
+
+int TvekURLLabel::CaptionFlags() const
+{
+    const Qt::LayoutDirection direction =
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = alignment() | Qt::TextExpandTabs;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    return QStyle::visualAlignment(direction, Qt::Alignment(flags));
+}
+
+int TvekURLLabel::CaptionIndent(const QFontMetrics &metrics, bool forSize) const
+{
+    if (indent() >= 0 || frameWidth() == 0)
+        return indent();
+    const int x = metrics.horizontalAdvance(QLatin1Char('x'));
+    return forSize ? x - 2 * margin() : x / 2 - margin();
 }
 
 // A new font (set here or inherited) resizes an auto-sized label.

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QString>
 
+class QPainter;
+
 #include <functional>
 
 // A notification that names its sender.
@@ -79,6 +81,9 @@ public:
 
     // Where the focus mark is drawn: a dotted frame along the label's edge.
     QRect FocusRect() const { return rect(); }
+    // The caption's size, as the framework's label measures plain text, in
+    // the installed stand-ins of the label's font.
+    QSize sizeHint() const override;
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
@@ -98,6 +103,12 @@ protected:
 private:
     void UpdateBackground();
     void AdjustBounds();
+    // The caption's alignment and wrapping as text drawing flags.
+    int CaptionFlags() const;
+    // The indent beside an aligned edge: as set, or inside a frame with none
+    // set, half an "x" less the margin (twice that, both sides, for the size).
+    int CaptionIndent(const QFontMetrics &metrics, bool forSize) const;
+    void PaintFocusMark(QPainter &painter) const;
 
     TCursor FCursor = crHandPoint;
     QString FURL;

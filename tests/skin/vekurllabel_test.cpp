@@ -209,3 +209,83 @@ TEST(URLLabelColour, FollowsTheParentUntilGivenAColour)
     EXPECT_EQ(label->Color(), clWhite);
     EXPECT_EQ(PixelAt(Grab(frame), area.right() - 1, area.center().y()), Rgb(255, 255, 255));
 }
+
+namespace {
+
+// A design family that is not installed but stands for installed ones, as the
+// program's window font "MS Sans Serif" does.
+QFont MissingDesignFont()
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(
+            QStringLiteral("Quorvel Design Sans"),
+            {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont font(QStringLiteral("Quorvel Design Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setUnderline(true);
+    return font;
+}
+
+struct CaptionCase
+{
+    const char *name;
+    QString caption;
+    bool wordWrap;
+    QFrame::Shape frame;
+    int margin;
+    int indent;
+    Qt::Alignment alignment;
+};
+
+} // namespace
+
+// The caption is drawn and measured in the installed stand-ins of a missing
+// design family exactly as the framework's label draws and measures plain
+// text in that family, and the design family stays the label's font.
+TEST(URLLabelCaption, DrawnAndSizedAsTheFrameworksLabel)
+{
+    const CaptionCase cases[] = {
+        {"one line", QStringLiteral("访问作者主页 Home"), false, QFrame::NoFrame, 0, -1,
+         Qt::AlignLeft | Qt::AlignVCenter},
+        {"wrapped", QStringLiteral("A much longer caption for the link, wrapped over lines"), true,
+         QFrame::NoFrame, 0, -1, Qt::AlignLeft | Qt::AlignTop},
+        {"margin and indent", QStringLiteral("Home"), false, QFrame::NoFrame, 3, 5,
+         Qt::AlignRight | Qt::AlignBottom},
+        {"framed, centred", QStringLiteral("Home\tpage"), false, QFrame::Box, 2, -1,
+         Qt::AlignCenter},
+        {"framed, indented by the frame", QStringLiteral("Home"), false, QFrame::Box, 1, -1,
+         Qt::AlignLeft | Qt::AlignTop},
+    };
+    auto form = MakeHostForm();
+    for (const CaptionCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *link = new TvekURLLabel(form.get());
+        link->SetAutoSize(false);
+        link->SetFont(MissingDesignFont());
+        link->SetCaption(c.caption);
+        link->SetWordWrap(c.wordWrap);
+        auto *plain = new QLabel(form.get());
+        plain->setTextFormat(Qt::PlainText);
+        plain->setFont(MissingDesignFont());
+        plain->setText(c.caption);
+        plain->setWordWrap(c.wordWrap);
+        plain->setPalette(link->palette());
+        for (QLabel *label : {static_cast<QLabel *>(link), plain}) {
+            label->setFrameShape(c.frame);
+            label->setMargin(c.margin);
+            label->setIndent(c.indent);
+            label->setAlignment(c.alignment);
+            label->resize(150, 40);
+            label->show();
+        }
+        EXPECT_EQ(link->Font().family(), QStringLiteral("Quorvel Design Sans"));
+        EXPECT_EQ(link->sizeHint(), plain->sizeHint());
+        EXPECT_TRUE(DiffBox(Grab(link), Grab(plain)).isEmpty());
+        delete link;
+        delete plain;
+    }
+}
