@@ -8,20 +8,7 @@
 set -euo pipefail
 TXT2HTM=$1
 HERE=$(cd "$(dirname "$0")" && pwd)
-CHROMIUM=$(command -v chromium || command -v chromium-browser || true)
-if [ -z "$CHROMIUM" ]; then
-  echo "skipped: no chromium (Debian's chromium package; scripts/setup.sh installs it)"
-  exit 77
-fi
-command -v python3 >/dev/null || { echo "skipped: no python3"; exit 77; }
-
-WORK=$(mktemp -d)
-SERVER=
-cleanup() {
-  [ -n "$SERVER" ] && kill "$SERVER" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+source "$HERE/chromium_common.sh"
 
 PHRASE='中文网页测试'
 printf 'Title\r\n%s\r\n' "$PHRASE" >"$WORK/utf8.txt"
@@ -41,14 +28,7 @@ done
 "$TXT2HTM" --html5 --lang=zh-CN "$WORK/utf8.txt" "$WORK/gbk.txt" "$WORK/utf16.txt"
 "$TXT2HTM" --html5 "$WORK/big5.txt" "$WORK/sjis.txt" "$WORK/cp1251.txt" "$WORK/utf16nomark.txt"
 
-python3 "$HERE/nocharset_server.py" "$WORK" >"$WORK/port" 2>"$WORK/server.log" &
-SERVER=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/port" ] && break
-  sleep 0.1
-done
-PORT=$(cat "$WORK/port")
-[ -n "$PORT" ] || { echo "the server did not start"; exit 1; }
+start_server
 # The server's header, for the record: no charset.
 python3 - "$PORT" <<'PY'
 import sys, urllib.request

@@ -8,20 +8,7 @@
 set -euo pipefail
 TXT2HTM=$1
 HERE=$(cd "$(dirname "$0")" && pwd)
-CHROMIUM=$(command -v chromium || command -v chromium-browser || true)
-if [ -z "$CHROMIUM" ]; then
-  echo "skipped: no chromium (Debian's chromium package; scripts/setup.sh installs it)"
-  exit 77
-fi
-command -v python3 >/dev/null || { echo "skipped: no python3"; exit 77; }
-
-WORK=$(mktemp -d)
-SERVER=
-cleanup() {
-  [ -n "$SERVER" ] && kill "$SERVER" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+source "$HERE/chromium_common.sh"
 
 for kind in classic html5; do
   mkdir -p "$WORK/$kind"
@@ -35,14 +22,7 @@ done
   "$WORK/html5/第三章.txt"
 cp "$HERE/links_driver.htm" "$WORK/driver.htm"
 
-python3 "$HERE/nocharset_server.py" "$WORK" >"$WORK/port" 2>"$WORK/server.log" &
-SERVER=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/port" ] && break
-  sleep 0.1
-done
-PORT=$(cat "$WORK/port")
-[ -n "$PORT" ] || { echo "the server did not start"; exit 1; }
+start_server
 
 # The walk through the three pages, with each page's title: a classic title
 # has no-break spaces, and the middle one has none in a classic page.
