@@ -33,6 +33,27 @@ inline std::string ReadAllFrom(int fd)
     return bytes;
 }
 
+// Runs `txt2htm -v a.txt` in `folder` with standard output on /dev/full
+// (every write fails) and standard error in the file "err" there; returns
+// the wait status.
+inline int RunVerboseIntoFullOutput(const TempDir &folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        const int err = ::open(folder.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(full, 1);
+        ::dup2(err, 2);
+        if (::chdir(folder.Path().c_str()) != 0)
+            ::_exit(127);
+        ::execl(TXT2HTM_PATH, TXT2HTM_PATH, "-v", "a.txt", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
 // Runs the built txt2htm in `folder` with `args`, `input` on its standard
 // input (files, or pipes fed and drained while it runs).
 inline Outcome RunTool(const TempDir &folder, std::vector<std::string> args,

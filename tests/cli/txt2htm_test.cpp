@@ -77,19 +77,7 @@ TEST(Txt2htm, FullStandardOutputIsAFailure)
         GTEST_SKIP() << "no /dev/full";
     TempDir dir;
     WriteFile(dir.Path("a.txt"), kText);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int full = ::open("/dev/full", O_WRONLY);
-        const int err = ::open(dir.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(full, 1);
-        ::dup2(err, 2);
-        if (::chdir(dir.Path().c_str()) != 0)
-            ::_exit(127);
-        ::execl(TXT2HTM_PATH, TXT2HTM_PATH, "-v", "a.txt", static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int status = RunVerboseIntoFullOutput(dir);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(ReadFile(dir.Path("err")),
