@@ -144,10 +144,10 @@ TEST_F(LanguageTest, EveryTextIsInTheDesktopsLanguage)
         "请选择标题字号(1号最大)：", "请选择正文字号(1号最小)：", "请选择标题文字颜色", "确定",
         "在网页中声明字符集（自动识别UTF-8/GBK）", "将 < > && 转换为网页实体",
         "将 < > & 转换为网页实体", "生成HTML5网页（UTF-8）", "生成目录页（index.htm）",
-        "添加上一页/下一页链接", "正在转换", "取消", "关闭", "最小化",
-        "控制菜单", "警告", "提示", "出错", "请先在列表框中选中要删除的文件！",
-        "  列表框中没有任何文件！", "列表框中所有txt文件已经成功转换！", "不能打开文件!",
-        "不能打开颜色选择框!", "纯文本文件|.txt",
+        "添加上一页/下一页链接", "正在转换", "取消", "关闭", "最小化", "控制菜单", "警告", "提示",
+        "出错", "请先在列表框中选中要删除的文件！", "  列表框中没有任何文件！",
+        "列表框中所有txt文件已经成功转换！", "不能打开文件!", "不能打开颜色选择框!",
+        "纯文本文件|.txt",
         // Accessible names, without the spaces that place the captions.
         "预览 Hello!", "列表框中没有任何文件！", "访问作者主页"};
     for (const QString &text : chinese)
@@ -225,9 +225,9 @@ void ExpectCaptionsFit(QWidget *window)
 TEST_F(LanguageTest, HelpIsTheGuideInTheLanguage)
 {
     EXPECT_TRUE(HelpPagePath().endsWith(English() ? QStringLiteral("/help/english.htm")
-                                                          : QStringLiteral("/help/index.htm")));
+                                                  : QStringLiteral("/help/index.htm")));
     EXPECT_TRUE(HelpFilePath().endsWith(English() ? QStringLiteral("/help-en.chm")
-                                                          : QStringLiteral("/help.chm")));
+                                                  : QStringLiteral("/help.chm")));
 }
 
 TEST_F(LanguageTest, EveryCaptionFitsItsControl)
