@@ -3,6 +3,7 @@
 #include "filedrop.h"
 #include "firstpaint.h"
 #include "fontconfigwarmup.h"
+#include "sessionbusahead.h"
 #include "singlewindow.h"
 #include "startuparguments.h"
 #include "tapplication.h"
@@ -151,6 +152,13 @@ private:
     static inline std::vector<THeldMessage> FHeld;
 };
 
+// The platform asked for: Qt's -platform option, or $QT_QPA_PLATFORM.
+QString PlatformName(const QStringList &commandLine)
+{
+    const QString option = QtOptionValue(commandLine, QStringLiteral("-platform"));
+    return option.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : option;
+}
+
 // The display the program is to open: Qt's -display option, or $DISPLAY.
 QString DisplayName(const QStringList &commandLine)
 {
@@ -180,8 +188,9 @@ int main(int argc, char **argv)
     const TStartupArguments early = ParseStartupArguments(WithoutQtOptions(commandLine));
     if (const int status = AnswerWithoutWindow(early); status >= 0)
         return status;
-    // Runs beside the connection to the display and the windows' creation.
+    // Both run beside the connection to the display and the windows' creation.
     TFontConfigWarmUp fontConfig;
+    TSessionBusAhead sessionBus(PlatformName(commandLine));
     QGuiApplication::setDesktopFileName(kApplicationId);
     // The class of the windows' WM_CLASS, which the desktop entry's
     // StartupWMClass names, whatever the executable is called.
@@ -196,14 +205,15 @@ int main(int argc, char **argv)
         TSingleWindow singleWindow(TSingleWindow::DisplayOfThisProcess(
             QGuiApplication::platformName(),
             QtOptionValue(commandLine, QStringLiteral("-display"))));
-        // The session bus is found while the main window is built.
-        singleWindow.ConnectAhead();
+        // The bus answers while the main window is built.
+        singleWindow.StartClaim();
         InstallVekAccessibility();
         fontConfig.Wait(); // the main window measures its texts as it is built
         try {
             TForm1 form1;
             // A window of this user on this display takes the files instead;
             // this one is then never shown.
+            sessionBus.Wait();
             if (singleWindow.HandOver(files))
                 return EXIT_SUCCESS;
             form1.vekListBox1->addItems(files);

@@ -3,7 +3,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QUrl>
 
 #include <utility>
@@ -16,12 +17,22 @@ const QString kInterface = QStringLiteral("org.freedesktop.Application");
 // start opens a window of its own.
 constexpr int kHandOverTimeoutMs = 5000;
 
-bool ClaimName(QDBusConnectionInterface *bus, const QString &name)
+// Name requests as the bus takes them: the name is not queued for, and not
+// given up to a later start.
+constexpr uint kDoNotQueue = 4;   // DBUS_NAME_FLAG_DO_NOT_QUEUE
+constexpr uint kPrimaryOwner = 1; // DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER
+constexpr uint kAlreadyOwner = 4; // DBUS_REQUEST_NAME_REPLY_ALREADY_OWNER
+
+QDBusPendingCall RequestName(QDBusConnectionInterface *bus, const QString &name)
 {
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus->registerService(name, QDBusConnectionInterface::DontQueueService,
-                             QDBusConnectionInterface::DontAllowReplacement);
-    return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    return bus->asyncCall(QStringLiteral("RequestName"), name, kDoNotQueue);
+}
+
+bool NameGiven(QDBusPendingCall &request)
+{
+    QDBusPendingReply<uint> reply = request;
+    reply.waitForFinished();
+    return reply.isValid() && (reply.value() == kPrimaryOwner || reply.value() == kAlreadyOwner);
 }
 
 QStringList FileAddresses(const QStringList &files)
@@ -38,8 +49,7 @@ TSingleWindow::TSingleWindow(const QString &display) : FDisplay(display) {}
 
 TSingleWindow::~TSingleWindow()
 {
-    if (FConnecting.joinable())
-        FConnecting.join();
+    delete FDisplayClaim;
     delete FService;
 }
 
@@ -65,21 +75,33 @@ QString TSingleWindow::DisplayOfThisProcess(const QString &platformName,
     return {};
 }
 
-void TSingleWindow::ConnectAhead()
+// The object is there before the names, so that no call finds the name
+// without it; calls wait in the bus connection until the event loop runs.
+void TSingleWindow::StartClaim()
 {
-    if (FDisplay.isEmpty() || FConnecting.joinable())
+    if (FDisplay.isEmpty() || FClaimStarted)
         return;
-    FConnecting = std::thread([] { QDBusConnection::sessionBus(); });
+    FClaimStarted = true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    FService = new TApplicationService([this](const QStringList &paths) { Deliver(paths); });
+    if (!bus.registerObject(TApplicationService::ObjectPath(), FService,
+                            QDBusConnection::ExportAllSlots)) {
+        FObjectTaken = true;
+        return;
+    }
+    FDisplayClaim =
+        new QDBusPendingCall(RequestName(bus.interface(), DisplayServiceName(FDisplay)));
 }
 
 bool TSingleWindow::HandOver(const QStringList &files)
 {
-    if (FConnecting.joinable())
-        FConnecting.join();
     if (FDisplay.isEmpty())
         return false;
+    StartClaim();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || Claim(bus))
+    if (!bus.isConnected() || KeepsTheWindow())
         return false;
     QDBusMessage call = files.isEmpty()
                             ? QDBusMessage::createMethodCall(DisplayServiceName(FDisplay),
@@ -96,22 +118,21 @@ bool TSingleWindow::HandOver(const QStringList &files)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-// The object is there before the names, so that no call finds the name
-// without it; calls wait in the bus connection until the event loop runs.
-bool TSingleWindow::Claim(QDBusConnection &bus)
+// Whether this process holds the display's name, or has no window to hand
+// over to. Another display's window may hold the application id; then the
+// desktop's activation calls reach that one, and this window serves the
+// starts on its own display. Nothing waits for that answer.
+bool TSingleWindow::KeepsTheWindow()
 {
-    FService = new TApplicationService([this](const QStringList &paths) { Deliver(paths); });
-    if (!bus.registerObject(TApplicationService::ObjectPath(), FService,
-                            QDBusConnection::ExportAllSlots))
-        return true; // the path is taken in this process: nothing to hand over to
-    if (!ClaimName(bus.interface(), DisplayServiceName(FDisplay))) {
+    // The path is taken in this process, or there was no bus to ask.
+    if (FObjectTaken || !FDisplayClaim)
+        return true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!NameGiven(*FDisplayClaim)) {
         bus.unregisterObject(TApplicationService::ObjectPath());
         return false;
     }
-    // Another display's window may hold the application id; then the
-    // desktop's activation calls reach that one, and this window serves
-    // the starts on its own display.
-    ClaimName(bus.interface(), kApplicationId);
+    RequestName(bus.interface(), kApplicationId);
     return true;
 }
 

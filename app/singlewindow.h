@@ -5,9 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <thread>
-
-class QDBusConnection;
+class QDBusPendingCall;
 
 /*
     One window per user and display. The first start of the program claims
@@ -30,16 +28,15 @@ public:
     TSingleWindow(const TSingleWindow &) = delete;
     TSingleWindow &operator=(const TSingleWindow &) = delete;
 
-    // Starts connecting to the session bus on a thread of its own, for
-    // HandOver, which waits for it: finding the bus can take longer than
-    // building the main window (with no bus address set, libdbus asks
-    // dbus-launch for the display's bus, and starts one if need be).
-    void ConnectAhead();
+    // Asks the session bus for the display's name, without waiting for the
+    // answer: the bus answers while the main window is built.
+    void StartClaim();
 
     // True when a window of this user on this display took the files (none:
     // it raises itself); this start then ends. False when this process is to
     // show the window: it then holds the names, and the calls that reach it
-    // wait until SetOpenHandler.
+    // wait until SetOpenHandler. Claims the display's name first if
+    // StartClaim did not.
     bool HandOver(const QStringList &files);
 
     // Where the calls go from now on; calls that came before are delivered
@@ -54,12 +51,14 @@ public:
     static QString DisplayOfThisProcess(const QString &platformName, const QString &displayOption);
 
 private:
-    bool Claim(QDBusConnection &bus);
+    bool KeepsTheWindow();
     void Deliver(const QStringList &paths);
 
     QString FDisplay;
-    std::thread FConnecting; // ConnectAhead's connection to the session bus
     TApplicationService *FService = nullptr;
+    bool FClaimStarted = false;
+    bool FObjectTaken = false; // the service's path is taken in this process
+    QDBusPendingCall *FDisplayClaim = nullptr;
     TApplicationService::TOpenHandler FHandler;
     QList<QStringList> FPending;
 };
