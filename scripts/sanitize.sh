@@ -15,7 +15,7 @@ export QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0
 # The tests that run threads: the engine's run control and txt2htm's workers
 # and interrupt first (a small build), then the window's run and its cancel.
 THREADED_ENGINE='^(RunControlTest|Moments/CancelMoments|Txt2htmProgress)\.|^Txt2htm\.Parallel'
-THREADED_WINDOW='^(ConvertRunTest|Ways/CancelWays)\.'
+THREADED_WINDOW='^(ConvertRunTest|Ways/CancelWays|SessionBusAhead)\.'
 
 status=0
 if [ "$WHICH" != tsan ]; then
@@ -28,7 +28,7 @@ if [ "$WHICH" != asan ]; then
     sanitizer_build build-tsan thread convert_test txt2htm_test
     sanitized_ctest build-tsan thread -R "$THREADED_ENGINE" || status=1
     echo "== ThreadSanitizer: the window's run and cancel"
-    sanitizer_build build-tsan thread app_test
+    sanitizer_build build-tsan thread app_test app_sessionbusahead_test
     sanitized_ctest build-tsan thread -R "$THREADED_WINDOW" || status=1
 fi
 exit $status
