@@ -227,11 +227,11 @@ std::string Excerpt(const std::string &sample)
     return sample.substr(from, kExcerpt);
 }
 
-// The legacy encoding of `sample`: the detector's choice if the bytes are
-// valid in it (but for a stray byte), else the first fallback they are so
-// valid in. The evidence is thin with few bytes outside ASCII, or without
-// such a choice.
-TextEncoding DecideLegacy(const std::string &sample)
+// The legacy encoding of `sample`: the detector's choice on `excerpt` (a
+// stretch of it) if the bytes are valid in it (but for a stray byte), else
+// the first fallback they are so valid in. The evidence is thin with few
+// bytes outside ASCII, or without such a choice.
+TextEncoding DecideLegacy(const std::string &sample, const std::string &excerpt)
 {
     // A character cut off by the end does not rule an encoding out: texts
     // get cut.
@@ -247,7 +247,6 @@ TextEncoding DecideLegacy(const std::string &sample)
             return encoding;
         }
     }
-    const std::string excerpt = Excerpt(sample);
     const Legacy *found = FindLegacy(Uchardet(excerpt));
     // ICU's detector is slow: asked only where Big5 is still possible.
     if (found && std::strcmp(found->Label, "gb18030") == 0 &&
@@ -273,6 +272,11 @@ TextEncoding DecideLegacy(const std::string &sample)
     encoding.Evidence = sample.size();
     encoding.Guessed = true;
     return encoding;
+}
+
+TextEncoding DecideLegacy(const std::string &sample)
+{
+    return DecideLegacy(sample, Excerpt(sample));
 }
 
 // UTF-16 without a mark: its line ends and spaces are code units 000A,
@@ -403,6 +407,41 @@ TextEncoding DetectLegacyEncoding(const char *begin, const char *end)
     while (from > lineLimit && from[-1] != '\n')
         --from;
     return DecideLegacy(std::string(from, end));
+}
+
+std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current,
+                                               const std::string &failed)
+{
+    std::string sample;
+    while (sample.size() < EncodingDetector::kSample && text.FillKeepingCR()) {
+        const std::size_t take = std::min<std::size_t>(EncodingDetector::kSample - sample.size(),
+                                                       text.End() - text.Begin());
+        sample.append(text.Begin(), take);
+        text.Skip(text.Begin() + take);
+    }
+    text.Rewind();
+    if (EncodingByMark(sample).Encoding == SourceEncoding::Utf8)
+        sample.erase(0, EncodingByMark(sample).MarkLength);
+    // The detector's choice on as much of both stretches first: the first
+    // stretch's thin evidence (a few bytes outside ASCII) gives way to the
+    // failed one's. Then its choice on the failed stretch alone (a few
+    // foreign bytes in the first can confuse it). Never a fallback of its,
+    // taken where it has no choice that fits: that would be a guess again.
+    const std::string piece = failed.substr(0, EncodingDetector::kSample);
+    const std::string both = Excerpt(sample) + '\n' + Excerpt(piece);
+    for (const TextEncoding &next : {DecideLegacy(both, both), DecideLegacy(piece)}) {
+        if (!next.Guessed && next.Label != current.Label &&
+            DecodesAlmostCleanly(next, sample, false, BytesOutsideAscii(sample)) &&
+            DecodesAlmostCleanly(next, piece, false, BytesOutsideAscii(piece)))
+            return next;
+    }
+    return std::nullopt;
+}
+
+bool IsLegacyGuess(const TextEncoding &encoding)
+{
+    return encoding.Guessed && (encoding.Encoding == SourceEncoding::Gb18030 ||
+                                encoding.Encoding == SourceEncoding::Named);
 }
 
 bool IsAutoEncoding(const std::string &name)

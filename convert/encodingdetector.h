@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,25 @@ TextEncoding DetectEncoding(TextReader &text, DetectionRules rules = {});
 // The encoding of a legacy text, from a stretch of its bytes (a text that is
 // not UTF-8 after all): never UTF-8 or UTF-16.
 TextEncoding DetectLegacyEncoding(const char *begin, const char *end);
+
+// The encoding to read a legacy text in again, from the start, when it turned
+// out invalid further on in `current`, a guess (bad sequences close
+// together, in the bytes `failed`): the detector's own choice on the text's
+// first stretch and the failed bytes together, else on the failed bytes
+// alone, if it is not `current` and both stretches are valid in it but for a
+// stray byte. None if no encoding fits so: the text stays in `current`, each
+// bad sequence one U+FFFD. The text is read from its start and rewound.
+std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current,
+                                               const std::string &failed);
+
+// Whether a text read in `encoding` is checked on the way for a stretch in
+// another encoding: a legacy one guessed on thin evidence (few bytes outside
+// ASCII, or none the detector's choice fits). One the detector chose with
+// evidence is not: a text that goes on in another encoding (or in junk) is
+// then a text in two, which no single encoding reads right, and its start
+// stays right; a single stray byte in a long GB text stays one U+FFFD
+// rather than the text being read as Big5.
+bool IsLegacyGuess(const TextEncoding &encoding);
 
 // An encoding the user named (an iconv name; "auto" or empty for none):
 // GB18030 and the UTF encodings by their own decoders.

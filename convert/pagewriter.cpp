@@ -1,6 +1,7 @@
 #include "pagewriter.h"
 
 #include "bodyencoder.h"
+#include "decodingcheck.h"
 #include "encodingdetector.h"
 #include "html5page.h"
 #include "textreader.h"
@@ -29,6 +30,8 @@ struct Page
     // this on its last read; the page is abandoned once it fails, the bytes
     // it failed in kept.
     Utf8Validator *Check = nullptr;
+    // Likewise while a legacy encoding declared is a guess.
+    DecodingCheck *LegacyCheck = nullptr;
     std::string FailedPiece{};
     // Whether the text has been read from (so that the next reading starts
     // over), and whether it begins with a byte-order mark (-1: not known yet).
@@ -115,7 +118,7 @@ void StartOver(Page &p)
 // not, to find the text's encoding from.
 bool Passed(Page &p, const char *begin, const char *end)
 {
-    if (!p.Check->Invalid())
+    if (p.Check ? !p.Check->Invalid() : !p.LegacyCheck->Invalid())
         return true;
     if (p.FailedPiece.empty())
         p.FailedPiece.assign(begin, end);
@@ -127,6 +130,11 @@ bool Passed(Page &p, const char *begin, const char *end)
 // character is dropped like any other). False once the check fails.
 bool Checked(Page &p, const char *begin, const char *end)
 {
+    // A legacy decoder takes CRs as characters: the bytes go as they are.
+    if (p.LegacyCheck) {
+        p.LegacyCheck->Feed(begin, end);
+        return Passed(p, begin, end);
+    }
     if (!p.Check)
         return true;
     // A CR of a valid piece stands between characters, where dropping it
@@ -288,7 +296,8 @@ bool WriteMarkupPage(Page &p)
     WriteHead(p);
     if (p.Options.HeadingFromFirstLine)
         WriteHeading(p);
-    return SkipToBody(p) && WriteBody(p) && (!p.Check || p.Check->Finish());
+    return SkipToBody(p) && WriteBody(p) && (!p.Check || p.Check->Finish()) &&
+           (!p.LegacyCheck || p.LegacyCheck->Finish());
 }
 
 // With the character set decided from the text: the encoding is found from
@@ -297,8 +306,10 @@ bool WriteMarkupPage(Page &p)
 // read the body takes anyway, is UTF-8 but for a few bad sequences; one that
 // turns out otherwise further on (rare: the stretch was UTF-8) is written
 // again from the start, declared in the encoding of the bytes where it
-// failed. No character set names a UTF-16 text in such a page: none is
-// declared, and the report says so.
+// failed. A legacy encoding guessed on thin evidence is checked the same way
+// and given up once for the one the detector finds with the stretch where it
+// failed, as an HTML5 page does. No character set names a UTF-16 text in
+// such a page: none is declared, and the report says so.
 ReadingReport WriteAutoCharsetPage(Page &p)
 {
     TextEncoding encoding = DetectEncoding(p.Text, {.WithoutCR = true, .MarkMustHold = true});
@@ -311,7 +322,19 @@ ReadingReport WriteAutoCharsetPage(Page &p)
             return {encoding.Label, encoding.Guessed, encoding.Evidence};
         p.Text.Rewind();
         const std::string &piece = guess.FailedPiece;
+        // Not checked in turn: the text's start is UTF-8, which no legacy
+        // encoding fits.
         encoding = DetectLegacyEncoding(piece.data(), piece.data() + piece.size());
+    } else if (IsLegacyGuess(encoding)) {
+        DecodingCheck check(encoding.Encoding, encoding.IconvName);
+        Page guess = p;
+        guess.Charset = encoding.Label;
+        guess.LegacyCheck = &check;
+        if (WriteMarkupPage(guess) || !p.Out.Restart())
+            return {encoding.Label, encoding.Guessed, encoding.Evidence};
+        p.Text.Rewind();
+        if (const auto next = NextLegacyEncoding(p.Text, encoding, guess.FailedPiece))
+            encoding = *next;
     }
     ReadingReport report{encoding.Label, encoding.Guessed, encoding.Evidence};
     report.Utf16Undeclared = encoding.IsUtf16();

@@ -5,14 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "invalidtolerance.h"
 #include "utf8rules.h"
 
 // The encodings a text is read in for an HTML5 page.
 enum class SourceEncoding { Utf8, Utf16LE, Utf16BE, Gb18030, Named };
 
 // What a decoder does at an invalid sequence: replace it by U+FFFD, end the
-// text there, or (UTF-8) replace it while they are scattered, ending the
-// text where they come close together (Utf8Tolerance).
+// text there, or replace it while they are scattered, ending the text where
+// they come close together (InvalidTolerance; UTF-8, GB18030 and the named
+// encodings).
 enum class InvalidPolicy { Replace, Stop, StopWhenMany };
 
 // Turns the bytes of a text into the characters an HTML5 page may hold, as
@@ -89,7 +91,7 @@ private:
     const unsigned char *FPieceBase = nullptr;
     std::uint64_t FPieceOffset = 0;
     std::uint64_t FBadAt = 0;
-    Utf8Tolerance FTolerance;
+    InvalidTolerance FTolerance;
     // The start of a character cut off by the end of the last piece.
     unsigned char FCarried[8];
     std::size_t FCarriedSize = 0;

@@ -296,6 +296,24 @@ TEST(Html5Page, TextInvalidLateIsWrittenAgainFromTheStart)
     EXPECT_EQ(late.Invalid, 1u);
 }
 
+// A legacy encoding guessed on thin evidence is given up, from the start,
+// for the one the rest of the text shows; one the detector was sure of
+// holds through a stray byte and a run of junk. Whatever the buffers.
+TEST(Html5Page, LegacyTextsFoundWrongLateAreWrittenAgain)
+{
+    ConversionOptions options;
+    Html5(options);
+    for (const LateLegacyText &late : LateLegacyTexts()) {
+        const std::string first = late.Text.substr(0, late.Text.find('\r'));
+        for (const std::size_t buffer : {TextReader::kDefaultBufferSize, std::size_t{4093}}) {
+            const Converted converted = ConvertWithCount(late.Text, options, buffer, 1024);
+            EXPECT_EQ(converted.Page, DefaultPage(first, late.Utf8Body)) << late.Name << buffer;
+            EXPECT_EQ(converted.Encoding, late.Label) << late.Name << buffer;
+            EXPECT_EQ(converted.Invalid, late.Invalid) << late.Name << buffer;
+        }
+    }
+}
+
 TEST(Html5Page, DefaultPagesDoNotChange)
 {
     // The classic page of the same text, for contrast: no doctype, bytes as

@@ -654,6 +654,25 @@ TEST(Utf8Validator, CharactersAtEveryPlaceOfABlock)
 // reader takes: a character across it, in every place, is whole; a lead byte
 // alone in those places is not UTF-8, however far in the text it lies (one
 // byte is too little to tell which other encoding it is in: a guess).
+// The page declares the encoding the HTML5 page reads the same text in,
+// its bytes as they are.
+TEST(PageWriter, AutoCharsetLegacyTextsFoundWrongLateStartOver)
+{
+    ConversionOptions options = BodyOnly();
+    options.Charset = kAutoCharset;
+    for (const LateLegacyText &late : LateLegacyTexts()) {
+        const std::string page =
+            Lines({"<html>", "<head>",
+                   std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+                       late.Label + "\">",
+                   "<title>", "htm文档", "</title>", "</head>",
+                   "<body bgcolor=#FFFFFF text=#000000>", "", "<font size=4>"}) +
+            ModelBody(late.Text) + "\r\n</font>\r\n\r\n</body>\r\n</html>\r\n";
+        for (const std::size_t buffer : {TextReader::kDefaultBufferSize, std::size_t{4093}})
+            EXPECT_EQ(Convert(late.Text, options, buffer, 1024), page) << late.Name << buffer;
+    }
+}
+
 TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
 {
     ConversionOptions options = BodyOnly();
