@@ -279,6 +279,16 @@ TextEncoding DecideLegacy(const std::string &sample)
     return DecideLegacy(sample, Excerpt(sample));
 }
 
+// Whether the text after the mark of a wide `encoding` holds neither a bad
+// sequence nor a control HTML forbids (a NUL above all).
+bool ReadsCleanly(const TextEncoding &encoding, const std::string &sample, bool whole)
+{
+    const char *const begin =
+        sample.data() + std::min<std::size_t>(encoding.MarkLength, sample.size());
+    const Decoding decoded = Decode(encoding, begin, sample.data() + sample.size(), whole);
+    return decoded.Invalid == 0 && decoded.Controls == 0;
+}
+
 // UTF-16 without a mark: its line ends and spaces are code units 000A,
 // 000D, 0020 (each with a NUL byte, which no legacy text holds), read so in
 // one byte order and hardly at all in the other; the units must make
@@ -316,20 +326,25 @@ bool LooksUtf16(const std::string &sample, SourceEncoding order, bool validUtf8,
 TextEncoding EncodingByMark(std::string_view start)
 {
     TextEncoding encoding;
-    const auto starts = [&start](const char *mark, std::size_t length) {
-        return start.size() >= length && std::memcmp(start.data(), mark, length) == 0;
+    const auto starts = [&start](std::string_view mark) { return start.starts_with(mark); };
+    const auto set = [&encoding](SourceEncoding wide, const char *label, int length) {
+        encoding.Encoding = wide;
+        encoding.Label = label;
+        encoding.MarkLength = length;
     };
-    if (starts("\xef\xbb\xbf", 3)) {
+    // FF FE 00 00 is UTF-32LE's mark, as uchardet and ICU take it, before
+    // being UTF-16LE's and a NUL (Decide() looks at what follows).
+    using namespace std::string_view_literals;
+    if (starts("\xef\xbb\xbf"sv))
         encoding.MarkLength = 3;
-    } else if (starts("\xff\xfe", 2)) {
-        encoding.Encoding = SourceEncoding::Utf16LE;
-        encoding.Label = "utf-16le";
-        encoding.MarkLength = 2;
-    } else if (starts("\xfe\xff", 2)) {
-        encoding.Encoding = SourceEncoding::Utf16BE;
-        encoding.Label = "utf-16be";
-        encoding.MarkLength = 2;
-    }
+    else if (starts("\xff\xfe\0\0"sv))
+        set(SourceEncoding::Utf32LE, "utf-32le", 4);
+    else if (starts("\0\0\xfe\xff"sv))
+        set(SourceEncoding::Utf32BE, "utf-32be", 4);
+    else if (starts("\xff\xfe"sv))
+        set(SourceEncoding::Utf16LE, "utf-16le", 2);
+    else if (starts("\xfe\xff"sv))
+        set(SourceEncoding::Utf16BE, "utf-16be", 2);
     return encoding;
 }
 
@@ -343,7 +358,19 @@ TextEncoding EncodingDetector::Decide(bool whole) const
 {
     TextEncoding encoding = EncodingByMark(FSample);
     encoding.Evidence = FSample.size();
-    if (encoding.IsUtf16() || (encoding.MarkLength > 0 && !FRules.MarkMustHold))
+    if (encoding.Encoding == SourceEncoding::Utf32LE && !ReadsCleanly(encoding, FSample, whole)) {
+        // UTF-16LE's mark and a NUL, then UTF-16LE (a NUL or a character
+        // beyond U+10FFFF is not read as UTF-32): judged past the NUL, which
+        // is the text's.
+        TextEncoding utf16 = EncodingByMark("\xff\xfe");
+        utf16.Evidence = encoding.Evidence;
+        utf16.MarkLength = 4;
+        const bool isUtf16 = ReadsCleanly(utf16, FSample, whole);
+        utf16.MarkLength = 2;
+        if (isUtf16)
+            return utf16;
+    }
+    if (encoding.IsWide() || (encoding.MarkLength > 0 && !FRules.MarkMustHold))
         return encoding;
     const std::string_view bytes = std::string_view(FSample).substr(encoding.MarkLength);
     std::string withoutCR;
@@ -462,6 +489,12 @@ TextEncoding NamedEncoding(const std::string &name)
     } else if (upper == "UTF-16BE") {
         encoding.Encoding = SourceEncoding::Utf16BE;
         encoding.Label = "utf-16be";
+    } else if (upper == "UTF-32LE") {
+        encoding.Encoding = SourceEncoding::Utf32LE;
+        encoding.Label = "utf-32le";
+    } else if (upper == "UTF-32BE") {
+        encoding.Encoding = SourceEncoding::Utf32BE;
+        encoding.Label = "utf-32be";
     } else if (upper == "GB18030") {
         encoding.Encoding = SourceEncoding::Gb18030;
         encoding.Label = "gb18030";

@@ -31,9 +31,12 @@ struct TextEncoding
     // makes the text a legacy one.
     bool ProvedUtf8 = false;
 
-    bool IsUtf16() const
+    // UTF-16 or UTF-32: no character set of a page whose markup is ASCII
+    // names it.
+    bool IsWide() const
     {
-        return Encoding == SourceEncoding::Utf16LE || Encoding == SourceEncoding::Utf16BE;
+        return Encoding == SourceEncoding::Utf16LE || Encoding == SourceEncoding::Utf16BE ||
+               Encoding == SourceEncoding::Utf32LE || Encoding == SourceEncoding::Utf32BE;
     }
 };
 

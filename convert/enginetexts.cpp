@@ -34,6 +34,8 @@ const Translation kEnglish[] = {
     {kEncodingGuessedText, "encoding guessed as {encoding} (from {bytes} bytes only)"},
     {kUtf16UndeclaredText,
      "a page of a UTF-16 text cannot declare its character set; none declared"},
+    {kUtf32UndeclaredText,
+     "a page of a UTF-32 text cannot declare its character set; none declared"},
     {kChooseEncodingHint, "use --from-charset to choose"},
     {kUseHtml5Hint, "use --html5 for a UTF-8 page"},
     {kWindowUseHtml5Hint, "choose \"HTML5 page (UTF-8)\""},

@@ -56,6 +56,7 @@ inline constexpr char kInvalidReplacedText[] = "{invalid} 个无效字节替换�
 inline constexpr char kControlsReplacedText[] = "{controls} 个控制字符替换为 U+FFFD";
 inline constexpr char kEncodingGuessedText[] = "编码按 {encoding} 猜测（只依据 {bytes} 个字节）";
 inline constexpr char kUtf16UndeclaredText[] = "UTF-16 文本的网页无法声明字符集，未声明";
+inline constexpr char kUtf32UndeclaredText[] = "UTF-32 文本的网页无法声明字符集，未声明";
 // What the user can do about it: on the command line, in the window.
 inline constexpr char kChooseEncodingHint[] = "可用 --from-charset 指定";
 inline constexpr char kUseHtml5Hint[] = "可用 --html5 生成 UTF-8 网页";

@@ -193,7 +193,7 @@ void WriteDecoded(DecodedText &text, TextWriter &page, const ConversionOptions &
 TextEncoding ByMarkUtf8OrNamed(TextReader &text, const std::string &name)
 {
     std::string start;
-    while (start.size() < 3 && text.FillKeepingCR()) {
+    while (start.size() < 4 && text.FillKeepingCR()) {
         start += *text.Begin();
         text.Skip(text.Begin() + 1);
     }

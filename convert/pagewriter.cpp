@@ -308,8 +308,8 @@ bool WriteMarkupPage(Page &p)
 // again from the start, declared in the encoding of the bytes where it
 // failed. A legacy encoding guessed on thin evidence is checked the same way
 // and given up once for the one the detector finds with the stretch where it
-// failed, as an HTML5 page does. No character set names a UTF-16 text in
-// such a page: none is declared, and the report says so.
+// failed, as an HTML5 page does. No character set names a UTF-16 (or UTF-32) text
+// in such a page: none is declared, and the report says so.
 ReadingReport WriteAutoCharsetPage(Page &p)
 {
     TextEncoding encoding = DetectEncoding(p.Text, {.WithoutCR = true, .MarkMustHold = true});
@@ -337,8 +337,8 @@ ReadingReport WriteAutoCharsetPage(Page &p)
             encoding = *next;
     }
     ReadingReport report{encoding.Label, encoding.Guessed, encoding.Evidence};
-    report.Utf16Undeclared = encoding.IsUtf16();
-    p.Charset = report.Utf16Undeclared ? std::string() : encoding.Label;
+    report.WideUndeclared = encoding.IsWide();
+    p.Charset = report.WideUndeclared ? std::string() : encoding.Label;
     WriteMarkupPage(p);
     return report;
 }

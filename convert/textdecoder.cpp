@@ -430,6 +430,30 @@ char *TextDecoder::DecodeUtf16(const unsigned char *&in, const unsigned char *en
     return out;
 }
 
+// Four bytes a character; one that is no code point (a surrogate, above
+// U+10FFFF) is one invalid sequence, a cut-off end another.
+char *TextDecoder::DecodeUtf32(const unsigned char *&in, const unsigned char *end, char *out,
+                               bool final)
+{
+    const bool little = FEncoding == SourceEncoding::Utf32LE;
+    const unsigned char *p = in;
+    while (end - p >= 4 && !FEnded) {
+        const char32_t cp = little ? p[0] | p[1] << 8 | p[2] << 16 | char32_t(p[3]) << 24
+                                   : char32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            out = Invalid(4, out);
+        else
+            out = Put(cp, out);
+        p += 4;
+    }
+    if (final && p < end && !FEnded) {
+        out = Invalid(end - p, out);
+        p = end;
+    }
+    in = p;
+    return out;
+}
+
 char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *end, char *out,
                                  bool final)
 {
@@ -572,6 +596,9 @@ char *TextDecoder::DecodePiece(const unsigned char *&in, const unsigned char *en
     case SourceEncoding::Utf16LE:
     case SourceEncoding::Utf16BE:
         return DecodeUtf16(in, end, out, final);
+    case SourceEncoding::Utf32LE:
+    case SourceEncoding::Utf32BE:
+        return DecodeUtf32(in, end, out, final);
     case SourceEncoding::Gb18030:
         return DecodeGb18030(in, end, out, final);
     case SourceEncoding::Named:

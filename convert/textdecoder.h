@@ -9,7 +9,7 @@
 #include "utf8rules.h"
 
 // The encodings a text is read in for an HTML5 page.
-enum class SourceEncoding { Utf8, Utf16LE, Utf16BE, Gb18030, Named };
+enum class SourceEncoding { Utf8, Utf16LE, Utf16BE, Gb18030, Named, Utf32LE, Utf32BE };
 
 // What a decoder does at an invalid sequence: replace it by U+FFFD, end the
 // text there, or replace it while they are scattered, ending the text where
@@ -66,6 +66,7 @@ private:
 
     char *DecodeUtf8(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeUtf16(const unsigned char *&in, const unsigned char *end, char *out, bool final);
+    char *DecodeUtf32(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeGb18030(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeNamed(const char *&in, const char *end, char *out);
     char *DecodePiece(const unsigned char *&in, const unsigned char *end, char *out, bool final);

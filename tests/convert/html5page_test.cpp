@@ -190,6 +190,14 @@ const Golden kEncodingGoldens[] = {
      DefaultPage("中文", "A\xef\xbf\xbd"
                          "B"),
      2},
+    // With a surrogate, a unit beyond U+10FFFF and a cut-off end: three U+FFFD.
+    {"Utf32LE",
+     std::string("\xff\xfe\0\0-N\0\0\x87\x65\0\0\r\0\0\0\n\0\0\0\x00\xf6\x01\0"
+                 "\x00\xd8\0\0\0\0\x11\0\n\0",
+                 34),
+     Html5, DefaultPage("中文", "\xf0\x9f\x98\x80\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"), 10},
+    {"Utf32BE", std::string("\0\0\xfe\xff\0\0N-\0\0\x65\x87\0\0\0\r\0\0\0\n\0\0\0A", 24), Html5,
+     DefaultPage("中文", "A")},
     {"Gbk", "\xd6\xd0\xce\xc4\r\n\xc4\xe3\xba\xc3\xa3\xac\xca\xc0\xbd\xe7\r\n", Html5,
      DefaultPage("中文", "你好，世界\r\n")},
     {"Gb18030FourBytes",
