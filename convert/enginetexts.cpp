@@ -41,6 +41,7 @@ const Translation kEnglish[] = {
     {kWindowUseHtml5Hint, "choose \"HTML5 page (UTF-8)\""},
     {kClauseSeparator, ", "},
     {kEncodingWarningsText, "Check the encoding of these files:"},
+    {kMoreWarningsText, "… and %1 more files"},
     {kContentsIsPageText, "A text's page has the contents page's name!"},
     {kNotContentsPageText, "Will not overwrite a file that is no contents page!"},
     {kContentsTitle, "Contents"},

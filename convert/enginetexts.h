@@ -65,6 +65,8 @@ inline constexpr char kWindowUseHtml5Hint[] = "可选用“生成HTML5网页（U
 inline constexpr char kClauseSeparator[] = "，";
 // The window's list of such warnings after a run, one text a line.
 inline constexpr char kEncodingWarningsText[] = "以下文件的编码需要留意：";
+// Its last line where it is cut short; %1 stands for the files left out.
+inline constexpr char kMoreWarningsText[] = "……另有 %1 个文件";
 
 // The languages the texts are shown in.
 enum class Language { Chinese, English };
