@@ -436,25 +436,72 @@ TextEncoding DetectLegacyEncoding(const char *begin, const char *end)
     return DecideLegacy(std::string(from, end));
 }
 
-std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current,
-                                               const std::string &failed)
+namespace {
+
+// The text's first bytes, and the bytes around the place where it first
+// fails in `encoding` (bad sequences close together; empty if it does not),
+// read from its start in one pass and rewound: the same whatever the sizes
+// the text is read in.
+struct Stretches
 {
-    std::string sample;
-    while (sample.size() < EncodingDetector::kSample && text.FillKeepingCR()) {
-        const std::size_t take = std::min<std::size_t>(EncodingDetector::kSample - sample.size(),
-                                                       text.End() - text.Begin());
-        sample.append(text.Begin(), take);
-        text.Skip(text.Begin() + take);
+    std::string Sample;
+    std::string Failed;
+};
+
+Stretches ReadStretches(TextReader &text, const TextEncoding &encoding)
+{
+    // The failed stretch: this much on either side of the place.
+    constexpr std::uint64_t kAround = 8 * 1024;
+    constexpr std::size_t kSlice = 16 * 1024;
+    Stretches found;
+    TextDecoder decoder(encoding.Encoding, encoding.IconvName, InvalidPolicy::StopWhenMany);
+    auto out = std::make_unique<char[]>(kSlice * TextDecoder::kMaxGrowth + TextDecoder::kSlack);
+    // The last bytes read, from `recentAt` in the text on.
+    std::string recent;
+    std::uint64_t recentAt = 0, read = 0, failedAt = 0;
+    bool failed = false;
+    while ((!failed || read < failedAt + kAround) && text.FillKeepingCR()) {
+        const char *const in = text.Begin();
+        const std::size_t take = std::min<std::size_t>(text.End() - in, kSlice);
+        const std::size_t room = EncodingDetector::kSample - found.Sample.size();
+        found.Sample.append(in, std::min(take, room));
+        recent.append(in, take);
+        for (const char *at = in; !failed && at < in + take && !decoder.Ended();) {
+            decoder.Decode(at, in + take, out.get());
+            failed = decoder.Invalid();
+            failedAt = decoder.StoppedAt();
+        }
+        read += take;
+        text.Skip(in + take);
+        if (!failed && recent.size() > 6 * kAround) {
+            recent.erase(0, recent.size() - 2 * kAround);
+            recentAt = read - recent.size();
+        }
     }
     text.Rewind();
-    if (EncodingByMark(sample).Encoding == SourceEncoding::Utf8)
-        sample.erase(0, EncodingByMark(sample).MarkLength);
+    if (failed) {
+        const std::uint64_t from = std::max(failedAt, recentAt + kAround) - kAround;
+        found.Failed = recent.substr(from - recentAt, 2 * kAround);
+    }
+    if (EncodingByMark(found.Sample).Encoding == SourceEncoding::Utf8)
+        found.Sample.erase(0, EncodingByMark(found.Sample).MarkLength);
+    return found;
+}
+
+} // namespace
+
+std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current)
+{
+    const Stretches stretches = ReadStretches(text, current);
+    if (stretches.Failed.empty())
+        return std::nullopt;
+    const std::string &sample = stretches.Sample;
     // The detector's choice on as much of both stretches first: the first
     // stretch's thin evidence (a few bytes outside ASCII) gives way to the
     // failed one's. Then its choice on the failed stretch alone (a few
     // foreign bytes in the first can confuse it). Never a fallback of its,
     // taken where it has no choice that fits: that would be a guess again.
-    const std::string piece = failed.substr(0, EncodingDetector::kSample);
+    const std::string &piece = stretches.Failed;
     const std::string both = Excerpt(sample) + '\n' + Excerpt(piece);
     for (const TextEncoding &next : {DecideLegacy(both, both), DecideLegacy(piece)}) {
         if (!next.Guessed && next.Label != current.Label &&

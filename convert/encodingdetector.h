@@ -91,13 +91,13 @@ TextEncoding DetectLegacyEncoding(const char *begin, const char *end);
 
 // The encoding to read a legacy text in again, from the start, when it turned
 // out invalid further on in `current`, a guess (bad sequences close
-// together, in the bytes `failed`): the detector's own choice on the text's
-// first stretch and the failed bytes together, else on the failed bytes
-// alone, if it is not `current` and both stretches are valid in it but for a
-// stray byte. None if no encoding fits so: the text stays in `current`, each
-// bad sequence one U+FFFD. The text is read from its start and rewound.
-std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current,
-                                               const std::string &failed);
+// together): the detector's own choice on the text's first stretch and the
+// 16 KiB around the place it failed together, else on the latter alone, if
+// it is not `current` and both stretches are valid in it but for a stray
+// byte. The stretches are read again from the text, so that the choice does
+// not depend on the sizes it was read in. None if no encoding fits so: the text stays in `current`,
+// each bad sequence one U+FFFD. The text is read from its start and rewound.
+std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current);
 
 // Whether a text read in `encoding` is checked on the way for a stretch in
 // another encoding: a legacy one guessed on thin evidence (few bytes outside

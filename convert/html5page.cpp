@@ -263,7 +263,7 @@ ReadingReport WriteHtml5Page(TextReader &text, TextWriter &page, const Conversio
             continue;
         }
         legacyTried = true;
-        if (const auto next = NextLegacyEncoding(text, encoding, piece))
+        if (const auto next = NextLegacyEncoding(text, encoding))
             encoding = *next;
     }
 }

@@ -333,7 +333,7 @@ ReadingReport WriteAutoCharsetPage(Page &p)
         if (WriteMarkupPage(guess) || !p.Out.Restart())
             return {encoding.Label, encoding.Guessed, encoding.Evidence};
         p.Text.Rewind();
-        if (const auto next = NextLegacyEncoding(p.Text, encoding, guess.FailedPiece))
+        if (const auto next = NextLegacyEncoding(p.Text, encoding))
             encoding = *next;
     }
     ReadingReport report{encoding.Label, encoding.Guessed, encoding.Evidence};

@@ -563,6 +563,7 @@ char *TextDecoder::DecodeNamed(const char *&in, const char *end, char *out)
             // encodings take a byte a character: the i-th byte.)
             if (cp >= 0x80 && cp <= 0x9F && FPolicy == InvalidPolicy::StopWhenMany &&
                 FTolerance.TooDense(FPieceOffset + (start + i - FPieceBase))) {
+                FBadAt = FPieceOffset + (start + i - FPieceBase);
                 FInvalid = FEnded = true;
                 break;
             }

@@ -60,6 +60,9 @@ public:
     std::uint64_t InvalidSequences() const { return FInvalidSequences; }
     // Characters HTML forbids (NUL, controls, noncharacters) replaced.
     std::uint64_t ControlsReplaced() const { return FControls; }
+    // Where in the bytes handed to it the last bad sequence lay: where a
+    // decoder that stopped at one stopped (StopWhenMany, the last one).
+    std::uint64_t StoppedAt() const { return FBadAt; }
 
 private:
     struct Named;
