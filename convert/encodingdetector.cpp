@@ -439,30 +439,40 @@ TextEncoding DetectLegacyEncoding(const char *begin, const char *end)
 namespace {
 
 // The text's first bytes, and the bytes around the place where it first
-// fails in `encoding` (bad sequences close together; empty if it does not),
-// read from its start in one pass and rewound: the same whatever the sizes
-// the text is read in.
+// fails in `encoding` as `policy` judges (empty if it does not), read from
+// its start in one pass and rewound: the same whatever the sizes the text is
+// read in. `withoutCR`: the CRs are dropped first, as a page that keeps the
+// text's bytes drops them.
 struct Stretches
 {
     std::string Sample;
     std::string Failed;
 };
 
-Stretches ReadStretches(TextReader &text, const TextEncoding &encoding)
+Stretches ReadStretches(TextReader &text, const TextEncoding &encoding, InvalidPolicy policy,
+                        bool withoutCR = false)
 {
     // The failed stretch: this much on either side of the place.
     constexpr std::uint64_t kAround = 8 * 1024;
     constexpr std::size_t kSlice = 16 * 1024;
     Stretches found;
-    TextDecoder decoder(encoding.Encoding, encoding.IconvName, InvalidPolicy::StopWhenMany);
+    TextDecoder decoder(encoding.Encoding, encoding.IconvName, policy);
     auto out = std::make_unique<char[]>(kSlice * TextDecoder::kMaxGrowth + TextDecoder::kSlack);
     // The last bytes read, from `recentAt` in the text on.
     std::string recent;
     std::uint64_t recentAt = 0, read = 0, failedAt = 0;
     bool failed = false;
+    std::string kept;
     while ((!failed || read < failedAt + kAround) && text.FillKeepingCR()) {
-        const char *const in = text.Begin();
-        const std::size_t take = std::min<std::size_t>(text.End() - in, kSlice);
+        const std::size_t slice = std::min<std::size_t>(text.End() - text.Begin(), kSlice);
+        const char *in = text.Begin();
+        std::size_t take = slice;
+        if (withoutCR) {
+            kept.clear();
+            std::remove_copy(in, in + slice, std::back_inserter(kept), '\r');
+            in = kept.data();
+            take = kept.size();
+        }
         const std::size_t room = EncodingDetector::kSample - found.Sample.size();
         found.Sample.append(in, std::min(take, room));
         recent.append(in, take);
@@ -472,7 +482,7 @@ Stretches ReadStretches(TextReader &text, const TextEncoding &encoding)
             failedAt = decoder.StoppedAt();
         }
         read += take;
-        text.Skip(in + take);
+        text.Skip(text.Begin() + slice);
         if (!failed && recent.size() > 6 * kAround) {
             recent.erase(0, recent.size() - 2 * kAround);
             recentAt = read - recent.size();
@@ -492,7 +502,7 @@ Stretches ReadStretches(TextReader &text, const TextEncoding &encoding)
 
 std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current)
 {
-    const Stretches stretches = ReadStretches(text, current);
+    const Stretches stretches = ReadStretches(text, current, InvalidPolicy::StopWhenMany);
     if (stretches.Failed.empty())
         return std::nullopt;
     const std::string &sample = stretches.Sample;
@@ -510,6 +520,15 @@ std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncod
             return next;
     }
     return std::nullopt;
+}
+
+TextEncoding LegacyEncodingWhereUtf8Fails(TextReader &text, bool tolerant, bool withoutCR)
+{
+    const Stretches stretches =
+        ReadStretches(text, TextEncoding(),
+                      tolerant ? InvalidPolicy::StopWhenMany : InvalidPolicy::Stop, withoutCR);
+    const std::string &failed = stretches.Failed;
+    return DetectLegacyEncoding(failed.data(), failed.data() + failed.size());
 }
 
 bool IsLegacyGuess(const TextEncoding &encoding)

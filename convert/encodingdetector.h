@@ -89,6 +89,13 @@ TextEncoding DetectEncoding(TextReader &text, DetectionRules rules = {});
 // not UTF-8 after all): never UTF-8 or UTF-16.
 TextEncoding DetectLegacyEncoding(const char *begin, const char *end);
 
+// The encoding of a text taken for UTF-8 that proved otherwise further on,
+// from the 16 KiB around the place it failed (its first bad sequence, or
+// with `tolerant` the one where they came close together), read again from
+// the text (`withoutCR`: judged without its CRs): the same whatever the
+// sizes the text was read in. The text is rewound.
+TextEncoding LegacyEncodingWhereUtf8Fails(TextReader &text, bool tolerant, bool withoutCR = false);
+
 // The encoding to read a legacy text in again, from the start, when it turned
 // out invalid further on in `current`, a guess (bad sequences close
 // together): the detector's own choice on the text's first stretch and the

@@ -255,9 +255,8 @@ ReadingReport WriteHtml5Page(TextReader &text, TextWriter &page, const Conversio
         if (!decoded.Invalid() || !page.Restart())
             return Report(encoding, decoded);
         text.Rewind();
-        const std::string &piece = decoded.InvalidPiece();
         if (utf8Guess) {
-            encoding = detect ? DetectLegacyEncoding(piece.data(), piece.data() + piece.size())
+            encoding = detect ? LegacyEncodingWhereUtf8Fails(text, encoding.ProvedUtf8)
                               : NamedEncoding(options.FromCharset);
             fromStart = false;
             continue;

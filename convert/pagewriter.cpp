@@ -27,12 +27,10 @@ struct Page
     // The declared character set; empty for none.
     std::string Charset;
     // While the declaration is a guess, every byte of the text goes through
-    // this on its last read; the page is abandoned once it fails, the bytes
-    // it failed in kept.
+    // this on its last read; the page is abandoned once it fails.
     Utf8Validator *Check = nullptr;
     // Likewise while a legacy encoding declared is a guess.
     DecodingCheck *LegacyCheck = nullptr;
-    std::string FailedPiece{};
     // Whether the text has been read from (so that the next reading starts
     // over), and whether it begins with a byte-order mark (-1: not known yet).
     bool Started = false;
@@ -114,15 +112,10 @@ void StartOver(Page &p)
         SkipByteOrderMark(p);
 }
 
-// Whether the check still holds after [begin, end); the bytes are kept if
-// not, to find the text's encoding from.
-bool Passed(Page &p, const char *begin, const char *end)
+// Whether the check still holds.
+bool Passed(const Page &p)
 {
-    if (p.Check ? !p.Check->Invalid() : !p.LegacyCheck->Invalid())
-        return true;
-    if (p.FailedPiece.empty())
-        p.FailedPiece.assign(begin, end);
-    return false;
+    return p.Check ? !p.Check->Invalid() : !p.LegacyCheck->Invalid();
 }
 
 // Hands [begin, end) to the check, if there is one, as the page will hold
@@ -133,7 +126,7 @@ bool Checked(Page &p, const char *begin, const char *end)
     // A legacy decoder takes CRs as characters: the bytes go as they are.
     if (p.LegacyCheck) {
         p.LegacyCheck->Feed(begin, end);
-        return Passed(p, begin, end);
+        return Passed(p);
     }
     if (!p.Check)
         return true;
@@ -143,16 +136,16 @@ bool Checked(Page &p, const char *begin, const char *end)
     // page.
     const Utf8Validator before = *p.Check;
     if (p.Check->Feed(begin, end) || !std::memchr(begin, '\r', end - begin))
-        return Passed(p, begin, end);
+        return Passed(p);
     *p.Check = before;
     for (const char *from = begin; from < end;) {
         const char *cr = static_cast<const char *>(std::memchr(from, '\r', end - from));
         const char *stop = cr ? cr : end;
         if (!p.Check->Feed(from, stop))
-            return Passed(p, begin, end);
+            return Passed(p);
         from = cr ? cr + 1 : end;
     }
-    return Passed(p, begin, end);
+    return Passed(p);
 }
 
 // Drops bytes up to and including the next line end.
@@ -321,10 +314,9 @@ ReadingReport WriteAutoCharsetPage(Page &p)
         if (WriteMarkupPage(guess) || !p.Out.Restart())
             return {encoding.Label, encoding.Guessed, encoding.Evidence};
         p.Text.Rewind();
-        const std::string &piece = guess.FailedPiece;
         // Not checked in turn: the text's start is UTF-8, which no legacy
         // encoding fits.
-        encoding = DetectLegacyEncoding(piece.data(), piece.data() + piece.size());
+        encoding = LegacyEncodingWhereUtf8Fails(p.Text, encoding.ProvedUtf8, true);
     } else if (IsLegacyGuess(encoding)) {
         DecodingCheck check(encoding.Encoding, encoding.IconvName);
         Page guess = p;

@@ -322,6 +322,28 @@ TEST(Html5Page, LegacyTextsFoundWrongLateAreWrittenAgain)
     }
 }
 
+// Where a text taken for UTF-8 fails, the encoding it is written again in is
+// found from the same bytes whatever the size of the reads (one-byte reads
+// once gave gb18030 here, from a piece of one byte).
+TEST(Html5Page, TextInvalidLateIsJudgedTheSameWhateverTheReads)
+{
+    // "這是一個簡單的文字檔案。" in Big5 after 54,000 bytes of UTF-8.
+    const std::string big5 = Times("\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5\xa6r"
+                                   "\xc0\xc9\xae\xd7\xa1\x43\r\n",
+                                   30);
+    const std::string text = "T\r\n" + Times("\xe4\xb8\xad\xe6\x96\x87\r\n", 9000) + big5;
+    ConversionOptions options;
+    Html5(options);
+    const Converted whole = ConvertWithCount(text, options);
+    EXPECT_EQ(whole.Encoding, "big5");
+    // The whole text is read as Big5: its end is right.
+    EXPECT_NE(whole.Page.find(Times("這是一個簡單的文字檔案。\r\n", 30) + "</div>"),
+              std::string::npos);
+    const Converted bytewise = ConvertWithCount(text, options, 1, 1024);
+    EXPECT_EQ(bytewise.Encoding, "big5");
+    EXPECT_EQ(bytewise.Page, whole.Page);
+}
+
 TEST(Html5Page, DefaultPagesDoNotChange)
 {
     // The classic page of the same text, for contrast: no doctype, bytes as

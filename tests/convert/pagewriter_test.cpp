@@ -673,6 +673,22 @@ TEST(PageWriter, AutoCharsetLegacyTextsFoundWrongLateStartOver)
     }
 }
 
+// Where a text taken for UTF-8 fails, its encoding is found from the same
+// bytes whatever the size of the reads (one-byte reads once gave gb18030).
+TEST(PageWriter, AutoCharsetDecidedLateTheSameWhateverTheReads)
+{
+    // "這是一個簡單的文字檔案。" in Big5 after 54,000 bytes of UTF-8.
+    const std::string text = "T\r\n" + Times("\xe4\xb8\xad\xe6\x96\x87\r\n", 9000) +
+                             Times("\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5"
+                                   "\xa6r\xc0\xc9\xae\xd7\xa1\x43\r\n",
+                                   30);
+    ConversionOptions options = BodyOnly();
+    options.Charset = kAutoCharset;
+    const std::string page = Convert(text, options);
+    EXPECT_NE(page.find("charset=big5\""), std::string::npos);
+    EXPECT_EQ(Convert(text, options, 1, 1024), page);
+}
+
 TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
 {
     ConversionOptions options = BodyOnly();
