@@ -488,6 +488,12 @@ Stretches ReadStretches(TextReader &text, const TextEncoding &encoding, InvalidP
             recentAt = read - recent.size();
         }
     }
+    // A character cut off by the text's end fails it too.
+    if (!failed && !decoder.Ended()) {
+        decoder.Finish(out.get());
+        failed = decoder.Invalid();
+        failedAt = decoder.StoppedAt();
+    }
     text.Rewind();
     if (failed) {
         const std::uint64_t from = std::max(failedAt, recentAt + kAround) - kAround;

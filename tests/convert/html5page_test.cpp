@@ -342,6 +342,13 @@ TEST(Html5Page, TextInvalidLateIsJudgedTheSameWhateverTheReads)
     const Converted bytewise = ConvertWithCount(text, options, 1, 1024);
     EXPECT_EQ(bytewise.Encoding, "big5");
     EXPECT_EQ(bytewise.Page, whole.Page);
+
+    // ASCII but for a character cut off by the end: it fails at the end.
+    const std::string cut =
+        "T\r\n" + Times("plain English line of the text\r\n", 2100) + "\xe4\xb8";
+    const Converted cutWhole = ConvertWithCount(cut, options);
+    EXPECT_EQ(ConvertWithCount(cut, options, 1, 1024).Page, cutWhole.Page);
+    EXPECT_EQ(ConvertWithCount(cut, options, 1, 1024).Encoding, cutWhole.Encoding);
 }
 
 TEST(Html5Page, DefaultPagesDoNotChange)
