@@ -49,6 +49,12 @@ public:
     char *Finish(char *out);
     // Forgets everything, for reading the text again from its start.
     void Reset();
+    // The next `count` bytes are ASCII characters other than SUB, taken as
+    // read without being decoded (a check has no use for their characters):
+    // only the places of later bad sequences move on. Between characters
+    // only: in a legacy encoding, after two ASCII bytes in a row (its trail
+    // bytes follow a byte from 0x80 on).
+    void PassAscii(std::uint64_t count) { FTaken += count; }
 
     // SUB reached, or an invalid sequence the policy stops at: nothing more
     // is taken.
