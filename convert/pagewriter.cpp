@@ -293,6 +293,22 @@ bool WriteMarkupPage(Page &p)
            (!p.LegacyCheck || p.LegacyCheck->Finish());
 }
 
+// Writes the page declaring `charset`, its text checked on the way by one of
+// the checks; false where the text failed it: the page and the text are then
+// back at their start.
+bool WrittenWithCheck(Page &p, const std::string &charset, Utf8Validator *utf8,
+                      DecodingCheck *legacy)
+{
+    Page guess = p;
+    guess.Charset = charset;
+    guess.Check = utf8;
+    guess.LegacyCheck = legacy;
+    if (WriteMarkupPage(guess) || !p.Out.Restart())
+        return true;
+    p.Text.Rewind();
+    return false;
+}
+
 // With the character set decided from the text: the encoding is found from
 // its first stretch and declared by its label; the bytes stay as they are. A
 // text taken for UTF-8 is written as UTF-8 while the rest, checked on the
@@ -308,23 +324,15 @@ ReadingReport WriteAutoCharsetPage(Page &p)
     TextEncoding encoding = DetectEncoding(p.Text, {.WithoutCR = true, .MarkMustHold = true});
     if (encoding.Encoding == SourceEncoding::Utf8) {
         Utf8Validator check(encoding.ProvedUtf8);
-        Page guess = p;
-        guess.Charset = "utf-8";
-        guess.Check = &check;
-        if (WriteMarkupPage(guess) || !p.Out.Restart())
+        if (WrittenWithCheck(p, "utf-8", &check, nullptr))
             return {encoding.Label, encoding.Guessed, encoding.Evidence};
-        p.Text.Rewind();
         // Not checked in turn: the text's start is UTF-8, which no legacy
         // encoding fits.
         encoding = LegacyEncodingWhereUtf8Fails(p.Text, encoding.ProvedUtf8, true);
     } else if (IsLegacyGuess(encoding)) {
         DecodingCheck check(encoding.Encoding, encoding.IconvName);
-        Page guess = p;
-        guess.Charset = encoding.Label;
-        guess.LegacyCheck = &check;
-        if (WriteMarkupPage(guess) || !p.Out.Restart())
+        if (WrittenWithCheck(p, encoding.Label, nullptr, &check))
             return {encoding.Label, encoding.Guessed, encoding.Evidence};
-        p.Text.Rewind();
         if (const auto next = NextLegacyEncoding(p.Text, encoding))
             encoding = *next;
     }
