@@ -6,6 +6,8 @@
 #include "readingmessages.h"
 #include "runcontrol.h"
 
+#include <cstdint>
+#include <string>
 #include <sys/stat.h>
 
 using namespace engineText;
@@ -31,16 +33,21 @@ private:
 
 // Turns the outcomes into the window's messages: a page written, or the
 // plain error box with the message and the path, which ends the run. The
-// texts whose pages may be wrong are gathered for one message at the end.
+// texts whose pages may be wrong are gathered for one message at the end:
+// the first of them by name, the rest counted, so that a folder of
+// thousands gives a box that fits on the screen.
 class WindowReport : public RunReport
 {
 public:
+    // The warnings a message lists at most.
+    static constexpr std::uint64_t kMostListed = 20;
+
     explicit WindowReport(MessageSink &sink) : FSink(sink) {}
     void Placed(const PageJob &job, const JobResult &result) override
     {
         if (result.Outcome == JobResult::Outcome::Written) {
             FSink.PageWritten(job.PagePath);
-            if (result.Reading.Warns())
+            if (result.Reading.Warns() && ++FWarned <= kMostListed)
                 FWarnings += "\n" + job.TextPath + ": " +
                              ReadingWarning(result.Reading, ReadingFront::Window);
         } else if (result.Outcome == JobResult::Outcome::Failed) {
@@ -50,6 +57,11 @@ public:
     // The warnings of the run, if any, in one message.
     void ShowWarnings()
     {
+        if (FWarned > kMostListed) {
+            std::string more = Tr(kMoreWarningsText);
+            more.replace(more.find("%1"), 2, std::to_string(FWarned - kMostListed));
+            FWarnings += "\n" + more;
+        }
         if (!FWarnings.empty())
             FSink.ShowMessage(Tr(kEncodingWarningsText) + FWarnings, MessageIcon::Warning,
                               Tr(kWarningCaption));
@@ -58,6 +70,7 @@ public:
 private:
     MessageSink &FSink;
     std::string FWarnings;
+    std::uint64_t FWarned = 0;
 };
 
 // The sizes of the list's texts, for the batch's progress.

@@ -50,8 +50,6 @@ bool DecodedText::Fill()
         const char *in = FText.Begin();
         const char *stop = in + std::min<std::ptrdiff_t>(FText.End() - in, kPiece);
         FEnd = FDecoder.Decode(in, stop, out);
-        if (FDecoder.Invalid() && FInvalidPiece.empty())
-            FInvalidPiece.assign(FText.Begin(), stop);
         FText.Skip(in);
     }
     return true;

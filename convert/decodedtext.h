@@ -33,8 +33,6 @@ public:
     void Rewind();
     // The reading stopped at bytes that are not in the encoding.
     bool Invalid() const { return FDecoder.Invalid(); }
-    // The bytes of the piece it stopped in, as the text holds them.
-    const std::string &InvalidPiece() const { return FInvalidPiece; }
     // Bytes replaced by U+FFFD in the reading that went furthest, and the
     // characters HTML forbids that it replaced.
     std::uint64_t Replaced() const { return std::max(FReplaced, FDecoder.Replaced()); }
@@ -57,5 +55,4 @@ private:
     bool FFinished = false;
     std::uint64_t FReplaced = 0;
     std::uint64_t FControls = 0;
-    std::string FInvalidPiece;
 };

@@ -227,11 +227,11 @@ std::string Excerpt(const std::string &sample)
     return sample.substr(from, kExcerpt);
 }
 
-// The legacy encoding of `sample`: the detector's choice if the bytes are
-// valid in it (but for a stray byte), else the first fallback they are so
-// valid in. The evidence is thin with few bytes outside ASCII, or without
-// such a choice.
-TextEncoding DecideLegacy(const std::string &sample)
+// The legacy encoding of `sample`: the detector's choice on `excerpt` (a
+// stretch of it) if the bytes are valid in it (but for a stray byte), else
+// the first fallback they are so valid in. The evidence is thin with few
+// bytes outside ASCII, or without such a choice.
+TextEncoding DecideLegacy(const std::string &sample, const std::string &excerpt)
 {
     // A character cut off by the end does not rule an encoding out: texts
     // get cut.
@@ -247,7 +247,6 @@ TextEncoding DecideLegacy(const std::string &sample)
             return encoding;
         }
     }
-    const std::string excerpt = Excerpt(sample);
     const Legacy *found = FindLegacy(Uchardet(excerpt));
     // ICU's detector is slow: asked only where Big5 is still possible.
     if (found && std::strcmp(found->Label, "gb18030") == 0 &&
@@ -273,6 +272,21 @@ TextEncoding DecideLegacy(const std::string &sample)
     encoding.Evidence = sample.size();
     encoding.Guessed = true;
     return encoding;
+}
+
+TextEncoding DecideLegacy(const std::string &sample)
+{
+    return DecideLegacy(sample, Excerpt(sample));
+}
+
+// Whether the text after the mark of a wide `encoding` holds neither a bad
+// sequence nor a control HTML forbids (a NUL above all).
+bool ReadsCleanly(const TextEncoding &encoding, const std::string &sample, bool whole)
+{
+    const char *const begin =
+        sample.data() + std::min<std::size_t>(encoding.MarkLength, sample.size());
+    const Decoding decoded = Decode(encoding, begin, sample.data() + sample.size(), whole);
+    return decoded.Invalid == 0 && decoded.Controls == 0;
 }
 
 // UTF-16 without a mark: its line ends and spaces are code units 000A,
@@ -312,20 +326,25 @@ bool LooksUtf16(const std::string &sample, SourceEncoding order, bool validUtf8,
 TextEncoding EncodingByMark(std::string_view start)
 {
     TextEncoding encoding;
-    const auto starts = [&start](const char *mark, std::size_t length) {
-        return start.size() >= length && std::memcmp(start.data(), mark, length) == 0;
+    const auto starts = [&start](std::string_view mark) { return start.starts_with(mark); };
+    const auto set = [&encoding](SourceEncoding wide, const char *label, int length) {
+        encoding.Encoding = wide;
+        encoding.Label = label;
+        encoding.MarkLength = length;
     };
-    if (starts("\xef\xbb\xbf", 3)) {
+    // FF FE 00 00 is UTF-32LE's mark, as uchardet and ICU take it, before
+    // being UTF-16LE's and a NUL (Decide() looks at what follows).
+    using namespace std::string_view_literals;
+    if (starts("\xef\xbb\xbf"sv))
         encoding.MarkLength = 3;
-    } else if (starts("\xff\xfe", 2)) {
-        encoding.Encoding = SourceEncoding::Utf16LE;
-        encoding.Label = "utf-16le";
-        encoding.MarkLength = 2;
-    } else if (starts("\xfe\xff", 2)) {
-        encoding.Encoding = SourceEncoding::Utf16BE;
-        encoding.Label = "utf-16be";
-        encoding.MarkLength = 2;
-    }
+    else if (starts("\xff\xfe\0\0"sv))
+        set(SourceEncoding::Utf32LE, "utf-32le", 4);
+    else if (starts("\0\0\xfe\xff"sv))
+        set(SourceEncoding::Utf32BE, "utf-32be", 4);
+    else if (starts("\xff\xfe"sv))
+        set(SourceEncoding::Utf16LE, "utf-16le", 2);
+    else if (starts("\xfe\xff"sv))
+        set(SourceEncoding::Utf16BE, "utf-16be", 2);
     return encoding;
 }
 
@@ -339,7 +358,19 @@ TextEncoding EncodingDetector::Decide(bool whole) const
 {
     TextEncoding encoding = EncodingByMark(FSample);
     encoding.Evidence = FSample.size();
-    if (encoding.IsUtf16() || (encoding.MarkLength > 0 && !FRules.MarkMustHold))
+    if (encoding.Encoding == SourceEncoding::Utf32LE && !ReadsCleanly(encoding, FSample, whole)) {
+        // UTF-16LE's mark and a NUL, then UTF-16LE (a NUL or a character
+        // beyond U+10FFFF is not read as UTF-32): judged past the NUL, which
+        // is the text's.
+        TextEncoding utf16 = EncodingByMark("\xff\xfe");
+        utf16.Evidence = encoding.Evidence;
+        utf16.MarkLength = 4;
+        const bool isUtf16 = ReadsCleanly(utf16, FSample, whole);
+        utf16.MarkLength = 2;
+        if (isUtf16)
+            return utf16;
+    }
+    if (encoding.IsWide() || (encoding.MarkLength > 0 && !FRules.MarkMustHold))
         return encoding;
     const std::string_view bytes = std::string_view(FSample).substr(encoding.MarkLength);
     std::string withoutCR;
@@ -405,6 +436,113 @@ TextEncoding DetectLegacyEncoding(const char *begin, const char *end)
     return DecideLegacy(std::string(from, end));
 }
 
+namespace {
+
+// The text's first bytes, and the bytes around the place where it first
+// fails in `encoding` as `policy` judges (empty if it does not), read from
+// its start in one pass and rewound: the same whatever the sizes the text is
+// read in. `withoutCR`: the CRs are dropped first, as a page that keeps the
+// text's bytes drops them.
+struct Stretches
+{
+    std::string Sample;
+    std::string Failed;
+};
+
+Stretches ReadStretches(TextReader &text, const TextEncoding &encoding, InvalidPolicy policy,
+                        bool withoutCR = false)
+{
+    // The failed stretch: this much on either side of the place.
+    constexpr std::uint64_t kAround = 8 * 1024;
+    constexpr std::size_t kSlice = 16 * 1024;
+    Stretches found;
+    TextDecoder decoder(encoding.Encoding, encoding.IconvName, policy);
+    auto out = std::make_unique<char[]>(kSlice * TextDecoder::kMaxGrowth + TextDecoder::kSlack);
+    // The last bytes read, from `recentAt` in the text on.
+    std::string recent;
+    std::uint64_t recentAt = 0, read = 0, failedAt = 0;
+    bool failed = false;
+    std::string kept;
+    while ((!failed || read < failedAt + kAround) && text.FillKeepingCR()) {
+        const std::size_t slice = std::min<std::size_t>(text.End() - text.Begin(), kSlice);
+        const char *in = text.Begin();
+        std::size_t take = slice;
+        if (withoutCR) {
+            kept.clear();
+            std::remove_copy(in, in + slice, std::back_inserter(kept), '\r');
+            in = kept.data();
+            take = kept.size();
+        }
+        const std::size_t room = EncodingDetector::kSample - found.Sample.size();
+        found.Sample.append(in, std::min(take, room));
+        recent.append(in, take);
+        for (const char *at = in; !failed && at < in + take && !decoder.Ended();) {
+            decoder.Decode(at, in + take, out.get());
+            failed = decoder.Invalid();
+            failedAt = decoder.StoppedAt();
+        }
+        read += take;
+        text.Skip(text.Begin() + slice);
+        if (!failed && recent.size() > 6 * kAround) {
+            recent.erase(0, recent.size() - 2 * kAround);
+            recentAt = read - recent.size();
+        }
+    }
+    // A character cut off by the text's end fails it too.
+    if (!failed && !decoder.Ended()) {
+        decoder.Finish(out.get());
+        failed = decoder.Invalid();
+        failedAt = decoder.StoppedAt();
+    }
+    text.Rewind();
+    if (failed) {
+        const std::uint64_t from = std::max(failedAt, recentAt + kAround) - kAround;
+        found.Failed = recent.substr(from - recentAt, 2 * kAround);
+    }
+    if (EncodingByMark(found.Sample).Encoding == SourceEncoding::Utf8)
+        found.Sample.erase(0, EncodingByMark(found.Sample).MarkLength);
+    return found;
+}
+
+} // namespace
+
+std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current)
+{
+    const Stretches stretches = ReadStretches(text, current, InvalidPolicy::StopWhenMany);
+    if (stretches.Failed.empty())
+        return std::nullopt;
+    const std::string &sample = stretches.Sample;
+    // The detector's choice on as much of both stretches first: the first
+    // stretch's thin evidence (a few bytes outside ASCII) gives way to the
+    // failed one's. Then its choice on the failed stretch alone (a few
+    // foreign bytes in the first can confuse it). Never a fallback of its,
+    // taken where it has no choice that fits: that would be a guess again.
+    const std::string &piece = stretches.Failed;
+    const std::string both = Excerpt(sample) + '\n' + Excerpt(piece);
+    for (const TextEncoding &next : {DecideLegacy(both, both), DecideLegacy(piece)}) {
+        if (!next.Guessed && next.Label != current.Label &&
+            DecodesAlmostCleanly(next, sample, false, BytesOutsideAscii(sample)) &&
+            DecodesAlmostCleanly(next, piece, false, BytesOutsideAscii(piece)))
+            return next;
+    }
+    return std::nullopt;
+}
+
+TextEncoding LegacyEncodingWhereUtf8Fails(TextReader &text, bool tolerant, bool withoutCR)
+{
+    const Stretches stretches =
+        ReadStretches(text, TextEncoding(),
+                      tolerant ? InvalidPolicy::StopWhenMany : InvalidPolicy::Stop, withoutCR);
+    const std::string &failed = stretches.Failed;
+    return DetectLegacyEncoding(failed.data(), failed.data() + failed.size());
+}
+
+bool IsLegacyGuess(const TextEncoding &encoding)
+{
+    return encoding.Guessed && (encoding.Encoding == SourceEncoding::Gb18030 ||
+                                encoding.Encoding == SourceEncoding::Named);
+}
+
 bool IsAutoEncoding(const std::string &name)
 {
     return name.empty() || Upper(name) == "AUTO";
@@ -423,6 +561,12 @@ TextEncoding NamedEncoding(const std::string &name)
     } else if (upper == "UTF-16BE") {
         encoding.Encoding = SourceEncoding::Utf16BE;
         encoding.Label = "utf-16be";
+    } else if (upper == "UTF-32LE") {
+        encoding.Encoding = SourceEncoding::Utf32LE;
+        encoding.Label = "utf-32le";
+    } else if (upper == "UTF-32BE") {
+        encoding.Encoding = SourceEncoding::Utf32BE;
+        encoding.Label = "utf-32be";
     } else if (upper == "GB18030") {
         encoding.Encoding = SourceEncoding::Gb18030;
         encoding.Label = "gb18030";

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,12 @@ struct TextEncoding
     // makes the text a legacy one.
     bool ProvedUtf8 = false;
 
-    bool IsUtf16() const
+    // UTF-16 or UTF-32: no character set of a page whose markup is ASCII
+    // names it.
+    bool IsWide() const
     {
-        return Encoding == SourceEncoding::Utf16LE || Encoding == SourceEncoding::Utf16BE;
+        return Encoding == SourceEncoding::Utf16LE || Encoding == SourceEncoding::Utf16BE ||
+               Encoding == SourceEncoding::Utf32LE || Encoding == SourceEncoding::Utf32BE;
     }
 };
 
@@ -84,6 +88,32 @@ TextEncoding DetectEncoding(TextReader &text, DetectionRules rules = {});
 // The encoding of a legacy text, from a stretch of its bytes (a text that is
 // not UTF-8 after all): never UTF-8 or UTF-16.
 TextEncoding DetectLegacyEncoding(const char *begin, const char *end);
+
+// The encoding of a text taken for UTF-8 that proved otherwise further on,
+// from the 16 KiB around the place it failed (its first bad sequence, or
+// with `tolerant` the one where they came close together), read again from
+// the text (`withoutCR`: judged without its CRs): the same whatever the
+// sizes the text was read in. The text is rewound.
+TextEncoding LegacyEncodingWhereUtf8Fails(TextReader &text, bool tolerant, bool withoutCR = false);
+
+// The encoding to read a legacy text in again, from the start, when it turned
+// out invalid further on in `current`, a guess (bad sequences close
+// together): the detector's own choice on the text's first stretch and the
+// 16 KiB around the place it failed together, else on the latter alone, if
+// it is not `current` and both stretches are valid in it but for a stray
+// byte. The stretches are read again from the text, so that the choice does
+// not depend on the sizes it was read in. None if no encoding fits so: the text stays in `current`,
+// each bad sequence one U+FFFD. The text is read from its start and rewound.
+std::optional<TextEncoding> NextLegacyEncoding(TextReader &text, const TextEncoding &current);
+
+// Whether a text read in `encoding` is checked on the way for a stretch in
+// another encoding: a legacy one guessed on thin evidence (few bytes outside
+// ASCII, or none the detector's choice fits). One the detector chose with
+// evidence is not: a text that goes on in another encoding (or in junk) is
+// then a text in two, which no single encoding reads right, and its start
+// stays right; a single stray byte in a long GB text stays one U+FFFD
+// rather than the text being read as Big5.
+bool IsLegacyGuess(const TextEncoding &encoding);
 
 // An encoding the user named (an iconv name; "auto" or empty for none):
 // GB18030 and the UTF encodings by their own decoders.

@@ -56,6 +56,7 @@ inline constexpr char kInvalidReplacedText[] = "{invalid} 个无效字节替换�
 inline constexpr char kControlsReplacedText[] = "{controls} 个控制字符替换为 U+FFFD";
 inline constexpr char kEncodingGuessedText[] = "编码按 {encoding} 猜测（只依据 {bytes} 个字节）";
 inline constexpr char kUtf16UndeclaredText[] = "UTF-16 文本的网页无法声明字符集，未声明";
+inline constexpr char kUtf32UndeclaredText[] = "UTF-32 文本的网页无法声明字符集，未声明";
 // What the user can do about it: on the command line, in the window.
 inline constexpr char kChooseEncodingHint[] = "可用 --from-charset 指定";
 inline constexpr char kUseHtml5Hint[] = "可用 --html5 生成 UTF-8 网页";
@@ -64,6 +65,8 @@ inline constexpr char kWindowUseHtml5Hint[] = "可选用“生成HTML5网页（U
 inline constexpr char kClauseSeparator[] = "，";
 // The window's list of such warnings after a run, one text a line.
 inline constexpr char kEncodingWarningsText[] = "以下文件的编码需要留意：";
+// Its last line where it is cut short; %1 stands for the files left out.
+inline constexpr char kMoreWarningsText[] = "……另有 %1 个文件";
 
 // The languages the texts are shown in.
 enum class Language { Chinese, English };

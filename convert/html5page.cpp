@@ -193,7 +193,7 @@ void WriteDecoded(DecodedText &text, TextWriter &page, const ConversionOptions &
 TextEncoding ByMarkUtf8OrNamed(TextReader &text, const std::string &name)
 {
     std::string start;
-    while (start.size() < 3 && text.FillKeepingCR()) {
+    while (start.size() < 4 && text.FillKeepingCR()) {
         start += *text.Begin();
         text.Skip(text.Begin() + 1);
     }
@@ -235,21 +235,34 @@ ReadingReport WriteHtml5Page(TextReader &text, TextWriter &page, const Conversio
         detect ? DetectEncoding(text) : ByMarkUtf8OrNamed(text, options.FromCharset);
     // Taken for UTF-8 while it is (mostly, when the encoding is found); a
     // text that proves otherwise further on is written again from the start,
-    // in the encoding the stretch where it failed shows, or the named one.
-    if (encoding.Encoding == SourceEncoding::Utf8 && encoding.MarkLength == 0) {
-        const InvalidPolicy policy =
-            encoding.ProvedUtf8 ? InvalidPolicy::StopWhenMany : InvalidPolicy::Stop;
-        DecodedText decoded(text, SourceEncoding::Utf8, {}, policy, 0);
+    // in the encoding the stretch where it failed shows, or the named one. A
+    // legacy encoding guessed on thin evidence is held likewise, and given up
+    // once for the one the detector finds with the stretch where it failed
+    // (NextLegacyEncoding); where none fits better, or the encoding was no
+    // guess, each bad sequence is one U+FFFD. A legacy encoding found after
+    // UTF-8 failed is not checked: the text's start is UTF-8, which no legacy
+    // encoding fits, and the stretch it was found in decides.
+    for (bool fromStart = true, legacyTried = false;;) {
+        const bool utf8Guess =
+            encoding.Encoding == SourceEncoding::Utf8 && encoding.MarkLength == 0;
+        const bool legacyGuess = detect && fromStart && !legacyTried && IsLegacyGuess(encoding);
+        const InvalidPolicy policy = utf8Guess && !encoding.ProvedUtf8 ? InvalidPolicy::Stop
+                                     : utf8Guess || legacyGuess        ? InvalidPolicy::StopWhenMany
+                                                                       : InvalidPolicy::Replace;
+        DecodedText decoded(text, encoding.Encoding, encoding.IconvName, policy,
+                            encoding.MarkLength);
         WriteDecoded(decoded, page, options, nav);
         if (!decoded.Invalid() || !page.Restart())
             return Report(encoding, decoded);
         text.Rewind();
-        const std::string &piece = decoded.InvalidPiece();
-        encoding = detect ? DetectLegacyEncoding(piece.data(), piece.data() + piece.size())
-                          : NamedEncoding(options.FromCharset);
+        if (utf8Guess) {
+            encoding = detect ? LegacyEncodingWhereUtf8Fails(text, encoding.ProvedUtf8)
+                              : NamedEncoding(options.FromCharset);
+            fromStart = false;
+            continue;
+        }
+        legacyTried = true;
+        if (const auto next = NextLegacyEncoding(text, encoding))
+            encoding = *next;
     }
-    DecodedText decoded(text, encoding.Encoding, encoding.IconvName, InvalidPolicy::Replace,
-                        encoding.MarkLength);
-    WriteDecoded(decoded, page, options, nav);
-    return Report(encoding, decoded);
 }

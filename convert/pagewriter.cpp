@@ -1,6 +1,7 @@
 #include "pagewriter.h"
 
 #include "bodyencoder.h"
+#include "decodingcheck.h"
 #include "encodingdetector.h"
 #include "html5page.h"
 #include "textreader.h"
@@ -26,10 +27,10 @@ struct Page
     // The declared character set; empty for none.
     std::string Charset;
     // While the declaration is a guess, every byte of the text goes through
-    // this on its last read; the page is abandoned once it fails, the bytes
-    // it failed in kept.
+    // this on its last read; the page is abandoned once it fails.
     Utf8Validator *Check = nullptr;
-    std::string FailedPiece{};
+    // Likewise while a legacy encoding declared is a guess.
+    DecodingCheck *LegacyCheck = nullptr;
     // Whether the text has been read from (so that the next reading starts
     // over), and whether it begins with a byte-order mark (-1: not known yet).
     bool Started = false;
@@ -111,15 +112,10 @@ void StartOver(Page &p)
         SkipByteOrderMark(p);
 }
 
-// Whether the check still holds after [begin, end); the bytes are kept if
-// not, to find the text's encoding from.
-bool Passed(Page &p, const char *begin, const char *end)
+// Whether the check still holds.
+bool Passed(const Page &p)
 {
-    if (!p.Check->Invalid())
-        return true;
-    if (p.FailedPiece.empty())
-        p.FailedPiece.assign(begin, end);
-    return false;
+    return p.Check ? !p.Check->Invalid() : !p.LegacyCheck->Invalid();
 }
 
 // Hands [begin, end) to the check, if there is one, as the page will hold
@@ -127,6 +123,11 @@ bool Passed(Page &p, const char *begin, const char *end)
 // character is dropped like any other). False once the check fails.
 bool Checked(Page &p, const char *begin, const char *end)
 {
+    // A legacy decoder takes CRs as characters: the bytes go as they are.
+    if (p.LegacyCheck) {
+        p.LegacyCheck->Feed(begin, end);
+        return Passed(p);
+    }
     if (!p.Check)
         return true;
     // A CR of a valid piece stands between characters, where dropping it
@@ -135,16 +136,16 @@ bool Checked(Page &p, const char *begin, const char *end)
     // page.
     const Utf8Validator before = *p.Check;
     if (p.Check->Feed(begin, end) || !std::memchr(begin, '\r', end - begin))
-        return Passed(p, begin, end);
+        return Passed(p);
     *p.Check = before;
     for (const char *from = begin; from < end;) {
         const char *cr = static_cast<const char *>(std::memchr(from, '\r', end - from));
         const char *stop = cr ? cr : end;
         if (!p.Check->Feed(from, stop))
-            return Passed(p, begin, end);
+            return Passed(p);
         from = cr ? cr + 1 : end;
     }
-    return Passed(p, begin, end);
+    return Passed(p);
 }
 
 // Drops bytes up to and including the next line end.
@@ -288,7 +289,24 @@ bool WriteMarkupPage(Page &p)
     WriteHead(p);
     if (p.Options.HeadingFromFirstLine)
         WriteHeading(p);
-    return SkipToBody(p) && WriteBody(p) && (!p.Check || p.Check->Finish());
+    return SkipToBody(p) && WriteBody(p) && (!p.Check || p.Check->Finish()) &&
+           (!p.LegacyCheck || p.LegacyCheck->Finish());
+}
+
+// Writes the page declaring `charset`, its text checked on the way by one of
+// the checks; false where the text failed it: the page and the text are then
+// back at their start.
+bool WrittenWithCheck(Page &p, const std::string &charset, Utf8Validator *utf8,
+                      DecodingCheck *legacy)
+{
+    Page guess = p;
+    guess.Charset = charset;
+    guess.Check = utf8;
+    guess.LegacyCheck = legacy;
+    if (WriteMarkupPage(guess) || !p.Out.Restart())
+        return true;
+    p.Text.Rewind();
+    return false;
 }
 
 // With the character set decided from the text: the encoding is found from
@@ -297,25 +315,30 @@ bool WriteMarkupPage(Page &p)
 // read the body takes anyway, is UTF-8 but for a few bad sequences; one that
 // turns out otherwise further on (rare: the stretch was UTF-8) is written
 // again from the start, declared in the encoding of the bytes where it
-// failed. No character set names a UTF-16 text in such a page: none is
-// declared, and the report says so.
+// failed. A legacy encoding guessed on thin evidence is checked the same way
+// and given up once for the one the detector finds with the stretch where it
+// failed, as an HTML5 page does. No character set names a UTF-16 (or UTF-32) text
+// in such a page: none is declared, and the report says so.
 ReadingReport WriteAutoCharsetPage(Page &p)
 {
     TextEncoding encoding = DetectEncoding(p.Text, {.WithoutCR = true, .MarkMustHold = true});
     if (encoding.Encoding == SourceEncoding::Utf8) {
         Utf8Validator check(encoding.ProvedUtf8);
-        Page guess = p;
-        guess.Charset = "utf-8";
-        guess.Check = &check;
-        if (WriteMarkupPage(guess) || !p.Out.Restart())
+        if (WrittenWithCheck(p, "utf-8", &check, nullptr))
             return {encoding.Label, encoding.Guessed, encoding.Evidence};
-        p.Text.Rewind();
-        const std::string &piece = guess.FailedPiece;
-        encoding = DetectLegacyEncoding(piece.data(), piece.data() + piece.size());
+        // Not checked in turn: the text's start is UTF-8, which no legacy
+        // encoding fits.
+        encoding = LegacyEncodingWhereUtf8Fails(p.Text, encoding.ProvedUtf8, true);
+    } else if (IsLegacyGuess(encoding)) {
+        DecodingCheck check(encoding.Encoding, encoding.IconvName);
+        if (WrittenWithCheck(p, encoding.Label, nullptr, &check))
+            return {encoding.Label, encoding.Guessed, encoding.Evidence};
+        if (const auto next = NextLegacyEncoding(p.Text, encoding))
+            encoding = *next;
     }
     ReadingReport report{encoding.Label, encoding.Guessed, encoding.Evidence};
-    report.Utf16Undeclared = encoding.IsUtf16();
-    p.Charset = report.Utf16Undeclared ? std::string() : encoding.Label;
+    report.WideUndeclared = encoding.IsWide();
+    p.Charset = report.WideUndeclared ? std::string() : encoding.Label;
     WriteMarkupPage(p);
     return report;
 }

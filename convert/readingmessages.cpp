@@ -40,9 +40,10 @@ std::string ReadingLine(const ReadingReport &report)
 std::string ReadingWarning(const ReadingReport &report, ReadingFront front)
 {
     const bool commandLine = front == ReadingFront::CommandLine;
-    if (report.Utf16Undeclared)
-        return std::string(Tr(kUtf16UndeclaredText)) + Tr(kClauseSeparator) +
-               Tr(commandLine ? kUseHtml5Hint : kWindowUseHtml5Hint);
+    if (report.WideUndeclared)
+        return std::string(Tr(report.Encoding.starts_with("utf-32") ? kUtf32UndeclaredText
+                                                                    : kUtf16UndeclaredText)) +
+               Tr(kClauseSeparator) + Tr(commandLine ? kUseHtml5Hint : kWindowUseHtml5Hint);
     if (!report.Guessed)
         return {};
     std::string warning =

@@ -430,11 +430,40 @@ char *TextDecoder::DecodeUtf16(const unsigned char *&in, const unsigned char *en
     return out;
 }
 
+// Four bytes a character; one that is no code point (a surrogate, above
+// U+10FFFF) is one invalid sequence, a cut-off end another.
+char *TextDecoder::DecodeUtf32(const unsigned char *&in, const unsigned char *end, char *out,
+                               bool final)
+{
+    const bool little = FEncoding == SourceEncoding::Utf32LE;
+    const unsigned char *p = in;
+    while (end - p >= 4 && !FEnded) {
+        const char32_t cp = little ? p[0] | p[1] << 8 | p[2] << 16 | char32_t(p[3]) << 24
+                                   : char32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            out = Invalid(4, out);
+        else
+            out = Put(cp, out);
+        p += 4;
+    }
+    if (final && p < end && !FEnded) {
+        out = Invalid(end - p, out);
+        p = end;
+    }
+    in = p;
+    return out;
+}
+
 char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *end, char *out,
                                  bool final)
 {
     const Gb18030Tables &tables = Gb18030();
     const unsigned char *p = in;
+    // An invalid sequence at p, its place noted for StopWhenMany.
+    const auto invalid = [this, &p](std::size_t bytes, char *at) {
+        FBadAt = FPieceOffset + (p - FPieceBase);
+        return Invalid(bytes, at);
+    };
     while (p < end && !FEnded) {
         const unsigned char c = *p;
         if (c < 0x80) {
@@ -442,14 +471,14 @@ char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *
             continue;
         }
         if (c == 0x80 || c == 0xFF) {
-            out = Invalid(1, out);
+            out = invalid(1, out);
             ++p;
             continue;
         }
         if (end - p < 2) {
             if (!final)
                 break;
-            out = Invalid(1, out);
+            out = invalid(1, out);
             ++p;
             continue;
         }
@@ -462,13 +491,13 @@ char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *
                 out[2] = static_cast<char>(entry >> 16);
                 out += entry >> 24;
             } else {
-                out = Invalid(2, out);
+                out = invalid(2, out);
             }
             p += 2;
             continue;
         }
         if (b < 0x30 || b > 0x39) {
-            out = Invalid(1, out); // the second byte starts over on its own
+            out = invalid(1, out); // the second byte starts over on its own
             ++p;
             continue;
         }
@@ -479,13 +508,13 @@ char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *
             // A four-byte character cut off by the text's end is one invalid
             // sequence, its bytes gone with it, as browsers read it.
             const std::size_t bytes = final && mayGoOn ? end - p : 1;
-            out = Invalid(bytes, out);
+            out = invalid(bytes, out);
             p += bytes;
             continue;
         }
         const unsigned char b3 = p[2], b4 = p[3];
         if (b3 < 0x81 || b3 > 0xFE || b4 < 0x30 || b4 > 0x39) {
-            out = Invalid(1, out);
+            out = invalid(1, out);
             ++p;
             continue;
         }
@@ -496,7 +525,7 @@ char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *
         else if (c >= 0x90 && c <= 0xE3)
             cp = 0x10000 + index - (0x90 - 0x81) * 12600;
         if (cp == 0 || cp > 0x10FFFF)
-            out = Invalid(4, out);
+            out = invalid(4, out);
         else
             out = Put(cp, out);
         p += 4;
@@ -519,13 +548,27 @@ char *TextDecoder::DecodeNamed(const char *&in, const char *end, char *out)
             break;
         char *dst = reinterpret_cast<char *>(named.Characters.data());
         std::size_t dstLeft = room * 4;
+        const auto *const start = reinterpret_cast<const unsigned char *>(src);
         const bool failed =
             iconv(named.Cd, &src, &left, &dst, &dstLeft) == static_cast<std::size_t>(-1);
         const int error = errno;
         const auto *bytes = reinterpret_cast<const unsigned char *>(named.Characters.data());
         const std::size_t count = (room * 4 - dstLeft) / 4;
-        for (std::size_t i = 0; i < count && !FEnded; ++i, bytes += 4)
-            out = Put(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | char32_t(bytes[3]) << 24, out);
+        for (std::size_t i = 0; i < count && !FEnded; ++i, bytes += 4) {
+            const char32_t cp =
+                bytes[0] | bytes[1] << 8 | bytes[2] << 16 | char32_t(bytes[3]) << 24;
+            // A C1 control is no character of a real text: where an ISO-8859
+            // encoding makes one of its bytes 80–9F, many close together are
+            // a stretch in another encoding, as bad sequences are. (Its
+            // encodings take a byte a character: the i-th byte.)
+            if (cp >= 0x80 && cp <= 0x9F && FPolicy == InvalidPolicy::StopWhenMany &&
+                FTolerance.TooDense(FPieceOffset + (start + i - FPieceBase))) {
+                FBadAt = FPieceOffset + (start + i - FPieceBase);
+                FInvalid = FEnded = true;
+                break;
+            }
+            out = Put(cp, out);
+        }
         if (!failed || FEnded || error == E2BIG)
             continue;
         if (error == EINVAL && left < sizeof FCarried) {
@@ -536,6 +579,7 @@ char *TextDecoder::DecodeNamed(const char *&in, const char *end, char *out)
             left = 0;
             break;
         }
+        FBadAt = FPieceOffset + (reinterpret_cast<const unsigned char *>(src) - FPieceBase);
         out = Invalid(1, out);
         ++src;
         --left;
@@ -553,6 +597,9 @@ char *TextDecoder::DecodePiece(const unsigned char *&in, const unsigned char *en
     case SourceEncoding::Utf16LE:
     case SourceEncoding::Utf16BE:
         return DecodeUtf16(in, end, out, final);
+    case SourceEncoding::Utf32LE:
+    case SourceEncoding::Utf32BE:
+        return DecodeUtf32(in, end, out, final);
     case SourceEncoding::Gb18030:
         return DecodeGb18030(in, end, out, final);
     case SourceEncoding::Named:
@@ -561,6 +608,7 @@ char *TextDecoder::DecodePiece(const unsigned char *&in, const unsigned char *en
     const char *from = reinterpret_cast<const char *>(in);
     out = DecodeNamed(from, reinterpret_cast<const char *>(end), out);
     if (final && FCarriedSize > 0) {
+        FBadAt = FTaken - FCarriedSize;
         out = Invalid(FCarriedSize, out);
         FCarriedSize = 0;
     }
@@ -581,6 +629,7 @@ char *TextDecoder::TakeCarried(const char *&in, const char *end, char *out)
         std::memcpy(joined + carried, in, added);
         FCarriedSize = 0;
         const char *from = reinterpret_cast<const char *>(joined);
+        StartPiece(joined, FTaken - (end - in) - carried);
         out = DecodeNamed(from, from + carried + added, out);
         // DecodeNamed takes a character cut off by the end of the joined
         // bytes as well, and keeps it carried: it goes on with the next bytes.
@@ -621,10 +670,10 @@ char *TextDecoder::Decode(const char *&in, const char *end, char *out)
     out = TakeCarried(in, end, out);
     if (FEnded || FCarriedSize > 0)
         return out;
-    if (FEncoding == SourceEncoding::Named)
-        return DecodeNamed(in, end, out);
     const auto *p = reinterpret_cast<const unsigned char *>(in);
     StartPiece(p, FTaken - (end - in));
+    if (FEncoding == SourceEncoding::Named)
+        return DecodeNamed(in, end, out);
     out = DecodePiece(p, reinterpret_cast<const unsigned char *>(end), out, false);
     in = reinterpret_cast<const char *>(p);
     if (!FEnded && in < end) {

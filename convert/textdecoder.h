@@ -5,14 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "invalidtolerance.h"
 #include "utf8rules.h"
 
 // The encodings a text is read in for an HTML5 page.
-enum class SourceEncoding { Utf8, Utf16LE, Utf16BE, Gb18030, Named };
+enum class SourceEncoding { Utf8, Utf16LE, Utf16BE, Gb18030, Named, Utf32LE, Utf32BE };
 
 // What a decoder does at an invalid sequence: replace it by U+FFFD, end the
-// text there, or (UTF-8) replace it while they are scattered, ending the
-// text where they come close together (Utf8Tolerance).
+// text there, or replace it while they are scattered, ending the text where
+// they come close together (InvalidTolerance; UTF-8, GB18030 and the named
+// encodings).
 enum class InvalidPolicy { Replace, Stop, StopWhenMany };
 
 // Turns the bytes of a text into the characters an HTML5 page may hold, as
@@ -47,6 +49,12 @@ public:
     char *Finish(char *out);
     // Forgets everything, for reading the text again from its start.
     void Reset();
+    // The next `count` bytes are ASCII characters other than SUB, taken as
+    // read without being decoded (a check has no use for their characters):
+    // only the places of later bad sequences move on. Between characters
+    // only: in a legacy encoding, after two ASCII bytes in a row (its trail
+    // bytes follow a byte from 0x80 on).
+    void PassAscii(std::uint64_t count) { FTaken += count; }
 
     // SUB reached, or an invalid sequence the policy stops at: nothing more
     // is taken.
@@ -58,12 +66,16 @@ public:
     std::uint64_t InvalidSequences() const { return FInvalidSequences; }
     // Characters HTML forbids (NUL, controls, noncharacters) replaced.
     std::uint64_t ControlsReplaced() const { return FControls; }
+    // Where in the bytes handed to it the last bad sequence lay: where a
+    // decoder that stopped at one stopped (StopWhenMany, the last one).
+    std::uint64_t StoppedAt() const { return FBadAt; }
 
 private:
     struct Named;
 
     char *DecodeUtf8(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeUtf16(const unsigned char *&in, const unsigned char *end, char *out, bool final);
+    char *DecodeUtf32(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeGb18030(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeNamed(const char *&in, const char *end, char *out);
     char *DecodePiece(const unsigned char *&in, const unsigned char *end, char *out, bool final);
@@ -89,7 +101,7 @@ private:
     const unsigned char *FPieceBase = nullptr;
     std::uint64_t FPieceOffset = 0;
     std::uint64_t FBadAt = 0;
-    Utf8Tolerance FTolerance;
+    InvalidTolerance FTolerance;
     // The start of a character cut off by the end of the last piece.
     unsigned char FCarried[8];
     std::size_t FCarriedSize = 0;

@@ -33,30 +33,3 @@ constexpr Utf8Lead Utf8LeadRule(unsigned char c)
                 static_cast<unsigned char>(c == 0xF4 ? 0x8F : 0xBF)};
     return {-1, 0, 0};
 }
-
-// A text taken for UTF-8 on the evidence of its first stretch stays UTF-8
-// through scattered bad sequences (a stray Latin-1 byte, a cut character),
-// as a browser reads it; a run of them (more than 8 within 4 KiB) is a
-// stretch in another encoding.
-class Utf8Tolerance
-{
-public:
-    // A bad sequence at byte `position` of the text; true once they come
-    // too close together.
-    bool TooDense(std::uint64_t position)
-    {
-        const std::uint64_t earlier = FPositions[FNext];
-        const bool full = FCount >= kRun;
-        FPositions[FNext] = position;
-        FNext = (FNext + 1) % kRun;
-        ++FCount;
-        return full && position - earlier < kWindow;
-    }
-
-private:
-    static constexpr int kRun = 8;
-    static constexpr std::uint64_t kWindow = 4096;
-    std::uint64_t FPositions[kRun] = {};
-    int FNext = 0;
-    std::uint64_t FCount = 0;
-};

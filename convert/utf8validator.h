@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invalidtolerance.h"
 #include "utf8rules.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ public:
     // A tolerant validator takes a text with scattered bad sequences as
     // UTF-8 still, as TextDecoder's StopWhenMany policy does: it counts them
     // (as the decoder counts its U+FFFD) and fails where they come close
-    // together (Utf8Tolerance).
+    // together (InvalidTolerance).
     explicit Utf8Validator(bool tolerant = false) : FTolerant(tolerant) {}
 
     // Takes the next piece; false once the text is known to be invalid.
@@ -42,5 +43,5 @@ private:
     // Where the piece being fed starts in the text.
     const unsigned char *FPieceBase = nullptr;
     std::uint64_t FPieceOffset = 0;
-    Utf8Tolerance FTolerance;
+    InvalidTolerance FTolerance;
 };

@@ -299,6 +299,16 @@ TEST(Txt2htm, EncodingGuessesAreToldAndCountsNameTheEncoding)
     EXPECT_EQ(declared.Err, "txt2htm: utf16.txt: UTF-16 文本的网页无法声明字符集，未声明，"
                             "可用 --html5 生成 UTF-8 网页\n");
     EXPECT_EQ(ReadFile(dir.Path("utf16.htm")).find("charset"), std::string::npos);
+    // UTF-32 likewise: "中文\r\n" after its mark.
+    WriteFile(dir.Path("utf32.txt"),
+              std::string("\xff\xfe\0\0-N\0\0\x87\x65\0\0\r\0\0\0\n\0\0\0", 20));
+    EXPECT_EQ(RunTool(dir, {"--charset=auto", "utf32.txt"}).Err,
+              "txt2htm: utf32.txt: UTF-32 文本的网页无法声明字符集，未声明，"
+              "可用 --html5 生成 UTF-8 网页\n");
+    EXPECT_EQ(ReadFile(dir.Path("utf32.htm")).find("charset"), std::string::npos);
+    EXPECT_EQ(RunTool(dir, {"-v", "--html5", "utf32.txt"}).Err,
+              "txt2htm: utf32.txt: 按 utf-32le 读取\n");
+    EXPECT_NE(ReadFile(dir.Path("utf32.htm")).find("<title>中文</title>"), std::string::npos);
     const Outcome verbose = RunTool(dir, {"-v", "--html5", "utf16.txt", "nul.txt"});
     EXPECT_EQ(verbose.Err, "txt2htm: utf16.txt: 按 utf-16le 读取\n"
                            "txt2htm: nul.txt: 按 utf-8 读取，1 个控制字符替换为 U+FFFD\n");

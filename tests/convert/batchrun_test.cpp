@@ -121,6 +121,30 @@ TEST_F(BatchRun, EncodingWarningsComeInOneMessageAfterTheRun)
     EXPECT_EQ(ReadFile(P("utf16.htm")).find("charset"), std::string::npos);
 }
 
+// Thousands of warned texts would make a box taller than the screen: the
+// first 20 are named, the rest counted on one line.
+TEST_F(BatchRun, WarningsOfManyTextsAreCutShort)
+{
+    ConversionOptions options;
+    options.Html5 = true;
+    for (const int texts : {20, 23}) {
+        std::vector<std::string> list;
+        std::string listed = "以下文件的编码需要留意：";
+        for (int i = 0; i < texts; ++i) {
+            list.push_back(P("gbk" + std::to_string(i) + ".txt"));
+            WriteFile(list.back(), "\xd6\xd0\xce\xc4\n");
+            if (i < 20)
+                listed += "\n" + list.back() + ": 编码按 gb18030 猜测（只依据 5 个字节）";
+        }
+        if (texts == 23)
+            listed += "\n……另有 3 个文件";
+        Sink.Reports.clear();
+        ConvertFiles(StringItemList(list), options, Sink);
+        const Report warnings{Report::Message, listed, MessageIcon::Warning, "警告"};
+        EXPECT_EQ(Sink.Reports, (std::vector<Report>{warnings, kDone})) << texts;
+    }
+}
+
 TEST_F(BatchRun, ConvertsEachTextBesideItAndReportsCompletion)
 {
     WriteFile(P("a.txt"), kText);

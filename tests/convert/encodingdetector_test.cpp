@@ -47,6 +47,12 @@ const Case kCases[] = {
                  4),
      "utf-16le", false, 2},
     {"Utf16BEMark", std::string("\xfe\xff\0a", 4), "utf-16be", false, 2},
+    // "中a" in UTF-32 with its mark.
+    {"Utf32LEMark", std::string("\xff\xfe\0\0-N\0\0a\0\0\0", 12), "utf-32le", false, 4},
+    {"Utf32BEMark", std::string("\0\0\xfe\xff\0\0N-\0\0\0a", 12), "utf-32be", false, 4},
+    // UTF-16LE's mark, a NUL, "中a": no UTF-32 (a NUL, and 0x4E2D0061 is
+    // beyond U+10FFFF).
+    {"Utf16LEMarkThenNul", std::string("\xff\xfe\0\0-Na\0", 8), "utf-16le", false, 2},
     // "Title\r\n中文网页测试\r\n" in UTF-16 without a mark, both byte orders.
     {"Utf16LE",
      std::string("T\x00i\x00t\x00l\x00"

@@ -190,6 +190,14 @@ const Golden kEncodingGoldens[] = {
      DefaultPage("中文", "A\xef\xbf\xbd"
                          "B"),
      2},
+    // With a surrogate, a unit beyond U+10FFFF and a cut-off end: three U+FFFD.
+    {"Utf32LE",
+     std::string("\xff\xfe\0\0-N\0\0\x87\x65\0\0\r\0\0\0\n\0\0\0\x00\xf6\x01\0"
+                 "\x00\xd8\0\0\0\0\x11\0\n\0",
+                 34),
+     Html5, DefaultPage("中文", "\xf0\x9f\x98\x80\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"), 10},
+    {"Utf32BE", std::string("\0\0\xfe\xff\0\0N-\0\0\x65\x87\0\0\0\r\0\0\0\n\0\0\0A", 24), Html5,
+     DefaultPage("中文", "A")},
     {"Gbk", "\xd6\xd0\xce\xc4\r\n\xc4\xe3\xba\xc3\xa3\xac\xca\xc0\xbd\xe7\r\n", Html5,
      DefaultPage("中文", "你好，世界\r\n")},
     {"Gb18030FourBytes",
@@ -294,6 +302,53 @@ TEST(Html5Page, TextInvalidLateIsWrittenAgainFromTheStart)
     // E4 B8 AD read as GB18030: "涓" and a cut-off lead byte, then 'a's.
     EXPECT_EQ(late.Page, DefaultPage("\xe6\xb6\x93\xef\xbf\xbd", body + chinese));
     EXPECT_EQ(late.Invalid, 1u);
+}
+
+// A legacy encoding guessed on thin evidence is given up, from the start,
+// for the one the rest of the text shows; one the detector was sure of
+// holds through a stray byte and a run of junk. Whatever the buffers.
+TEST(Html5Page, LegacyTextsFoundWrongLateAreWrittenAgain)
+{
+    ConversionOptions options;
+    Html5(options);
+    for (const LateLegacyText &late : LateLegacyTexts()) {
+        const std::string first = late.Text.substr(0, late.Text.find('\r'));
+        for (const std::size_t buffer : {TextReader::kDefaultBufferSize, std::size_t{4093}}) {
+            const Converted converted = ConvertWithCount(late.Text, options, buffer, 1024);
+            EXPECT_EQ(converted.Page, DefaultPage(first, late.Utf8Body)) << late.Name << buffer;
+            EXPECT_EQ(converted.Encoding, late.Label) << late.Name << buffer;
+            EXPECT_EQ(converted.Invalid, late.Invalid) << late.Name << buffer;
+        }
+    }
+}
+
+// Where a text taken for UTF-8 fails, the encoding it is written again in is
+// found from the same bytes whatever the size of the reads (one-byte reads
+// once gave gb18030 here, from a piece of one byte).
+TEST(Html5Page, TextInvalidLateIsJudgedTheSameWhateverTheReads)
+{
+    // "這是一個簡單的文字檔案。" in Big5 after 54,000 bytes of UTF-8.
+    const std::string big5 = Times("\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5\xa6r"
+                                   "\xc0\xc9\xae\xd7\xa1\x43\r\n",
+                                   30);
+    const std::string text = "T\r\n" + Times("\xe4\xb8\xad\xe6\x96\x87\r\n", 9000) + big5;
+    ConversionOptions options;
+    Html5(options);
+    const Converted whole = ConvertWithCount(text, options);
+    EXPECT_EQ(whole.Encoding, "big5");
+    // The whole text is read as Big5: its end is right.
+    EXPECT_NE(whole.Page.find(Times("這是一個簡單的文字檔案。\r\n", 30) + "</div>"),
+              std::string::npos);
+    const Converted bytewise = ConvertWithCount(text, options, 1, 1024);
+    EXPECT_EQ(bytewise.Encoding, "big5");
+    EXPECT_EQ(bytewise.Page, whole.Page);
+
+    // ASCII but for a character cut off by the end: it fails at the end.
+    const std::string cut =
+        "T\r\n" + Times("plain English line of the text\r\n", 2100) + "\xe4\xb8";
+    const Converted cutWhole = ConvertWithCount(cut, options);
+    EXPECT_EQ(ConvertWithCount(cut, options, 1, 1024).Page, cutWhole.Page);
+    EXPECT_EQ(ConvertWithCount(cut, options, 1, 1024).Encoding, cutWhole.Encoding);
 }
 
 TEST(Html5Page, DefaultPagesDoNotChange)

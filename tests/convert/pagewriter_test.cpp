@@ -654,6 +654,41 @@ TEST(Utf8Validator, CharactersAtEveryPlaceOfABlock)
 // reader takes: a character across it, in every place, is whole; a lead byte
 // alone in those places is not UTF-8, however far in the text it lies (one
 // byte is too little to tell which other encoding it is in: a guess).
+// The page declares the encoding the HTML5 page reads the same text in,
+// its bytes as they are.
+TEST(PageWriter, AutoCharsetLegacyTextsFoundWrongLateStartOver)
+{
+    ConversionOptions options = BodyOnly();
+    options.Charset = kAutoCharset;
+    for (const LateLegacyText &late : LateLegacyTexts()) {
+        const std::string page =
+            Lines({"<html>", "<head>",
+                   std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+                       late.Label + "\">",
+                   "<title>", "htm文档", "</title>", "</head>",
+                   "<body bgcolor=#FFFFFF text=#000000>", "", "<font size=4>"}) +
+            ModelBody(late.Text) + "\r\n</font>\r\n\r\n</body>\r\n</html>\r\n";
+        for (const std::size_t buffer : {TextReader::kDefaultBufferSize, std::size_t{4093}})
+            EXPECT_EQ(Convert(late.Text, options, buffer, 1024), page) << late.Name << buffer;
+    }
+}
+
+// Where a text taken for UTF-8 fails, its encoding is found from the same
+// bytes whatever the size of the reads (one-byte reads once gave gb18030).
+TEST(PageWriter, AutoCharsetDecidedLateTheSameWhateverTheReads)
+{
+    // "這是一個簡單的文字檔案。" in Big5 after 54,000 bytes of UTF-8.
+    const std::string text = "T\r\n" + Times("\xe4\xb8\xad\xe6\x96\x87\r\n", 9000) +
+                             Times("\xb3o\xacO\xa4@\xad\xd3\xc2\xb2\xb3\xe6\xaa\xba\xa4\xe5"
+                                   "\xa6r\xc0\xc9\xae\xd7\xa1\x43\r\n",
+                                   30);
+    ConversionOptions options = BodyOnly();
+    options.Charset = kAutoCharset;
+    const std::string page = Convert(text, options);
+    EXPECT_NE(page.find("charset=big5\""), std::string::npos);
+    EXPECT_EQ(Convert(text, options, 1, 1024), page);
+}
+
 TEST(PageWriter, AutoCharsetAcrossTheFirstChunksEnd)
 {
     ConversionOptions options = BodyOnly();

@@ -66,10 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t settings = input.Byte();
     std::minstd_rand pieces(input.Word());
     const std::string_view text = input.Rest();
-    const SourceEncoding encodings[] = {SourceEncoding::Utf8, SourceEncoding::Utf16LE,
+    const SourceEncoding encodings[] = {SourceEncoding::Utf8,    SourceEncoding::Utf16LE,
                                         SourceEncoding::Utf16BE, SourceEncoding::Gb18030,
-                                        SourceEncoding::Named};
-    const SourceEncoding encoding = encodings[settings % 5];
+                                        SourceEncoding::Named,   SourceEncoding::Utf32LE,
+                                        SourceEncoding::Utf32BE};
+    const SourceEncoding encoding = encodings[settings % 7];
     const std::string name = encoding == SourceEncoding::Named ? "SHIFT_JIS" : "";
 
     TextDecoder whole(encoding, name);
