@@ -88,11 +88,32 @@ const unsigned char *CopyPlain(const unsigned char *p, const unsigned char *end,
     return p;
 }
 
+// The leads of the common characters of two and three bytes that the fast
+// paths copy whole: none of them starts a control (C2 does: C1 controls),
+// surrogate (ED), overlong form (E0) or noncharacter (EF B7, EF BF: left out
+// where they may follow), and any continuation bytes are valid after them,
+// as the UTF-8 rules say.
+constexpr unsigned char kCommonLead2Low = 0xC3, kCommonLead2High = 0xDF;
+constexpr unsigned char kCommonLead3Low = 0xE1, kCommonLead3High = 0xEC;
+constexpr unsigned char kCommonLead3Other = 0xEE, kCommonLead3Last = 0xEF;
+
+constexpr bool CommonLeadsFollowTheRules()
+{
+    for (int c = kCommonLead2Low; c <= kCommonLead2High; ++c)
+        if (!Utf8TakesAnyContinuations(c, 1))
+            return false;
+    for (int c = kCommonLead3Low; c <= kCommonLead3High; ++c)
+        if (!Utf8TakesAnyContinuations(c, 2))
+            return false;
+    return Utf8TakesAnyContinuations(kCommonLead3Other, 2) &&
+           Utf8TakesAnyContinuations(kCommonLead3Last, 2);
+}
+static_assert(CommonLeadsFollowTheRules(), "the decoder's fast paths disagree with utf8rules.h");
+
 // Copies the bytes from `p` on while they are plain ASCII or the common
-// characters of two and three bytes (leads C3–DF, E1–EC, EE, and EF unless
-// B7 or BF follows: none of them a control, surrogate or noncharacter, any
-// continuation bytes valid), a block at a time; returns at the start of the
-// first character it leaves to the character-by-character decoding.
+// characters of two and three bytes (the leads above), a block at a time;
+// returns at the start of the first character it leaves to the
+// character-by-character decoding.
 const unsigned char *CopyCommon(const unsigned char *p, const unsigned char *end, char *&out)
 {
 #if defined(__SSE2__) && !defined(QM_PORTABLE_ENCODER)
@@ -100,8 +121,8 @@ const unsigned char *CopyCommon(const unsigned char *p, const unsigned char *end
     const __m128i space = _mm_set1_epi8(0x20), del = _mm_set1_epi8(0x7F);
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
     const __m128i ff = _mm_set1_epi8('\f'), cr = _mm_set1_epi8('\r');
-    const __m128i ee = _mm_set1_epi8(static_cast<char>(0xEE));
-    const __m128i xef = _mm_set1_epi8(static_cast<char>(0xEF));
+    const __m128i ee = _mm_set1_epi8(static_cast<char>(kCommonLead3Other));
+    const __m128i xef = _mm_set1_epi8(static_cast<char>(kCommonLead3Last));
     const __m128i b7 = _mm_set1_epi8(static_cast<char>(0xB7));
     const __m128i bf = _mm_set1_epi8(static_cast<char>(0xBF));
     const auto between = [](__m128i t, int low, int high) {
@@ -122,15 +143,18 @@ const unsigned char *CopyCommon(const unsigned char *p, const unsigned char *end
                          _mm_or_si128(_mm_cmpeq_epi8(v, ff), _mm_cmpeq_epi8(v, cr)));
         const unsigned plain = (~_mm_movemask_epi8(low) | _mm_movemask_epi8(white)) & 0xFFFF;
         const unsigned cont = _mm_movemask_epi8(between(t, 0x00, 0x3F));
-        const unsigned lead2 = _mm_movemask_epi8(between(t, 0x43, 0x5F));
+        const unsigned lead2 =
+            _mm_movemask_epi8(between(t, kCommonLead2Low - 0x80, kCommonLead2High - 0x80));
         // EF too, unless a noncharacter may follow (EF B7, EF BF) or the
         // next byte is in the next block.
         const __m128i next = _mm_srli_si128(v, 1);
         const __m128i risky = _mm_or_si128(_mm_cmpeq_epi8(next, b7), _mm_cmpeq_epi8(next, bf));
         const unsigned ef =
             _mm_movemask_epi8(_mm_andnot_si128(risky, _mm_cmpeq_epi8(v, xef))) & 0x7FFF;
-        const unsigned lead3 =
-            _mm_movemask_epi8(_mm_or_si128(between(t, 0x61, 0x6C), _mm_cmpeq_epi8(v, ee))) | ef;
+        const unsigned lead3 = _mm_movemask_epi8(_mm_or_si128(
+                                   between(t, kCommonLead3Low - 0x80, kCommonLead3High - 0x80),
+                                   _mm_cmpeq_epi8(v, ee))) |
+                               ef;
         const unsigned expected = carry | lead2 << 1 | lead3 << 1 | lead3 << 2;
         if ((plain | cont | lead2 | lead3) != 0xFFFF || cont != (expected & 0xFFFF))
             break;
@@ -345,8 +369,8 @@ char *TextDecoder::DecodeUtf8(const unsigned char *&in, const unsigned char *end
         }
         // The common three-byte characters (no surrogate, no noncharacter
         // can be among them), copied whole.
-        if (((c >= 0xE1 && c <= 0xEC) || c == 0xEE) && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
-            (p[2] & 0xC0) == 0x80) {
+        if (((c >= kCommonLead3Low && c <= kCommonLead3High) || c == kCommonLead3Other) &&
+            end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
             std::memcpy(out, p, 3);
             out += 3;
             p += 3;

@@ -33,3 +33,29 @@ constexpr Utf8Lead Utf8LeadRule(unsigned char c)
                 static_cast<unsigned char>(c == 0xF4 ? 0x8F : 0xBF)};
     return {-1, 0, 0};
 }
+
+// Whether the byte pair (`first`, `second`) may stand inside well-formed
+// UTF-8, judged by the rules above alone: after ASCII no continuation, after
+// a lead the range its first continuation lies in, after a continuation
+// anything (what follows a character's last byte is judged on its own). A
+// byte no character starts with is wrong whatever follows.
+constexpr bool Utf8PairAllowed(unsigned char first, unsigned char second)
+{
+    const bool continuation = second >= kUtf8ContinuationLow && second <= kUtf8ContinuationHigh;
+    if (first < 0x80)
+        return !continuation;
+    if (first <= kUtf8ContinuationHigh)
+        return true;
+    const Utf8Lead lead = Utf8LeadRule(first);
+    return lead.Need > 0 && second >= lead.Low && second <= lead.High;
+}
+
+// Whether every character that `lead` starts takes `need` continuation
+// bytes, each anywhere in 80–BF: what a fast path that copies such
+// characters whole, checking only that continuations follow, relies on.
+constexpr bool Utf8TakesAnyContinuations(unsigned char lead, int need)
+{
+    const Utf8Lead rule = Utf8LeadRule(lead);
+    return rule.Need == need && rule.Low == kUtf8ContinuationLow &&
+           rule.High == kUtf8ContinuationHigh;
+}

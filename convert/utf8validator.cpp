@@ -49,6 +49,90 @@ constexpr unsigned char kTooLarge1000 = 1 << 6;
 constexpr unsigned char kOverlong4 = 1 << 6; // F0 80..8F
 constexpr unsigned char kTwoConts = 1 << 7;  // continuation after continuation
 constexpr unsigned char kCarry = kTooShort | kTooLong | kTwoConts;
+// The leads of characters of three and of four bytes begin here.
+constexpr unsigned char kThreeByteLeads = 0xE0;
+constexpr unsigned char kFourByteLeads = 0xF0;
+
+constexpr unsigned char kByte1High[16] = {kTooLong,
+                                          kTooLong,
+                                          kTooLong,
+                                          kTooLong,
+                                          kTooLong,
+                                          kTooLong,
+                                          kTooLong,
+                                          kTooLong,
+                                          kTwoConts,
+                                          kTwoConts,
+                                          kTwoConts,
+                                          kTwoConts,
+                                          kTooShort | kOverlong2,
+                                          kTooShort,
+                                          kTooShort | kOverlong3 | kSurrogate,
+                                          kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+constexpr unsigned char kByte1Low[16] = {kCarry | kOverlong3 | kOverlong2 | kOverlong4,
+                                         kCarry | kOverlong2,
+                                         kCarry,
+                                         kCarry,
+                                         kCarry | kTooLarge,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+                                         kCarry | kTooLarge | kTooLarge1000,
+                                         kCarry | kTooLarge | kTooLarge1000};
+constexpr unsigned char kByte2High[16] = {
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort};
+
+// The pair lookup of one byte pair as the 32-byte blocks do it.
+constexpr unsigned char PairLookup(unsigned char first, unsigned char second)
+{
+    return kByte1High[first >> 4] & kByte1Low[first & 0x0F] & kByte2High[second >> 4];
+}
+
+// The tables follow the byte-by-byte rules: checked here for every byte pair,
+// so that no change to either can make the two disagree. The pair lookup
+// marks a continuation after a continuation; whether a character's third and
+// fourth bytes stand there is BlockErrors' part, from the leads that begin
+// characters of three and four bytes.
+constexpr bool TablesFollowTheRules()
+{
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const unsigned char found = PairLookup(first, second);
+            const bool twoConts =
+                first >= 0x80 && first <= 0xBF && second >= 0x80 && second <= 0xBF;
+            if (((found & ~kTwoConts) == 0) != Utf8PairAllowed(first, second) ||
+                ((found & kTwoConts) != 0) != twoConts)
+                return false;
+        }
+        const Utf8Lead lead = Utf8LeadRule(first);
+        if (lead.Need > 0 && ((lead.Need >= 2) != (first >= kThreeByteLeads) ||
+                              (lead.Need >= 3) != (first >= kFourByteLeads)))
+            return false;
+    }
+    return true;
+}
+static_assert(TablesFollowTheRules(), "the validator's tables disagree with utf8rules.h");
 
 QM_AVX2_INLINE __m256i Table(const unsigned char (&t)[16])
 {
@@ -69,56 +153,6 @@ template <int n> QM_AVX2_INLINE __m256i Earlier(__m256i input, __m256i previous)
 
 QM_AVX2_INLINE __m256i PairErrors(__m256i input, __m256i previous)
 {
-    static constexpr unsigned char kByte1High[16] = {kTooLong,
-                                                     kTooLong,
-                                                     kTooLong,
-                                                     kTooLong,
-                                                     kTooLong,
-                                                     kTooLong,
-                                                     kTooLong,
-                                                     kTooLong,
-                                                     kTwoConts,
-                                                     kTwoConts,
-                                                     kTwoConts,
-                                                     kTwoConts,
-                                                     kTooShort | kOverlong2,
-                                                     kTooShort,
-                                                     kTooShort | kOverlong3 | kSurrogate,
-                                                     kTooShort | kTooLarge | kTooLarge1000 |
-                                                         kOverlong4};
-    static constexpr unsigned char kByte1Low[16] = {kCarry | kOverlong3 | kOverlong2 | kOverlong4,
-                                                    kCarry | kOverlong2,
-                                                    kCarry,
-                                                    kCarry,
-                                                    kCarry | kTooLarge,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
-                                                    kCarry | kTooLarge | kTooLarge1000,
-                                                    kCarry | kTooLarge | kTooLarge1000};
-    static constexpr unsigned char kByte2High[16] = {
-        kTooShort,
-        kTooShort,
-        kTooShort,
-        kTooShort,
-        kTooShort,
-        kTooShort,
-        kTooShort,
-        kTooShort,
-        kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
-        kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
-        kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
-        kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
-        kTooShort,
-        kTooShort,
-        kTooShort,
-        kTooShort};
     const __m256i before = Earlier<1>(input, previous);
     const __m256i byte1High = _mm256_shuffle_epi8(Table(kByte1High), HighHalves(before));
     const __m256i byte1Low =
@@ -132,10 +166,10 @@ QM_AVX2_INLINE __m256i PairErrors(__m256i input, __m256i previous)
 QM_AVX2_INLINE __m256i BlockErrors(__m256i input, __m256i previous)
 {
     const __m256i pairs = PairErrors(input, previous);
-    const __m256i third =
-        _mm256_subs_epu8(Earlier<2>(input, previous), _mm256_set1_epi8(0xE0 - 0x80));
-    const __m256i fourth =
-        _mm256_subs_epu8(Earlier<3>(input, previous), _mm256_set1_epi8(char(0xF0 - 0x80)));
+    const __m256i third = _mm256_subs_epu8(Earlier<2>(input, previous),
+                                           _mm256_set1_epi8(char(kThreeByteLeads - 0x80)));
+    const __m256i fourth = _mm256_subs_epu8(Earlier<3>(input, previous),
+                                            _mm256_set1_epi8(char(kFourByteLeads - 0x80)));
     const __m256i mustContinue =
         _mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(char(0x80)));
     return _mm256_xor_si256(mustContinue, pairs);
