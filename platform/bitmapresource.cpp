@@ -3,13 +3,36 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QImageReader>
+#include <QResource>
+
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 QString ResourcePath(const QString &name)
 {
-    return QStringLiteral(":/bitmaps/") + name + QStringLiteral(".png");
+    return QStringLiteral(":/bitmaps/") + name + QStringLiteral(".pixels");
+}
+
+// A picture as the build stores it: a header of four 32-bit words ("QMPX",
+// the width, the height, 0), then its rows of 32-bit RGB pixels. The image
+// uses the stored pixels in place; a null image if they are not there.
+QImage StoredPixels(const QString &path)
+{
+    const QResource resource(path);
+    constexpr qint64 kHeader = 4 * sizeof(std::uint32_t);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < kHeader)
+        return {};
+    std::uint32_t header[4];
+    std::memcpy(header, resource.data(), kHeader);
+    const qint64 width = header[1], height = header[2];
+    if (header[0] != 0x58504D51u || width == 0 || height == 0 ||
+        resource.size() != kHeader + width * height * 4)
+        return {};
+    return QImage(resource.data() + kHeader, int(width), int(height), int(width * 4),
+                  QImage::Format_RGB32);
 }
 
 } // namespace
@@ -23,9 +46,9 @@ qreal PictureRatio()
     return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
 }
 
-// Resource bitmaps never change, so each is decoded once; callers get
+// Resource bitmaps never change, so each is looked up once; callers get
 // implicitly shared copies and detach on their first write. A 2x picture is
-// decoded only when a screen asks for it.
+// looked up only when a screen asks for it.
 QImage LoadBitmapResource(const QString &name, qreal ratio)
 {
     static QHash<QString, QImage> cache;
@@ -35,14 +58,10 @@ QImage LoadBitmapResource(const QString &name, qreal ratio)
     const auto it = cache.constFind(file);
     if (it != cache.constEnd())
         return *it;
-    // Read as what they are: left to guess, the reader would first ask every
-    // image plug-in whether it knows the file.
-    QImageReader reader(ResourcePath(file), "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = StoredPixels(ResourcePath(file));
     if (image.isNull())
         throw EResNotFound(name);
-    image = image.convertToFormat(QImage::Format_RGB32);
+    // Read-only pixels: the first change a caller makes is to a copy.
     image.setDevicePixelRatio(file == name ? 1 : 2);
     cache.insert(file, image);
     return image;

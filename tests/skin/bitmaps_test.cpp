@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QSize>
 
 #include <gtest/gtest.h>
@@ -222,15 +223,15 @@ TEST(FixedNameBitmaps, LoadAtTheirSizes)
 // device pixel ratio of 2 and the same logical size.
 TEST(TwiceTheDensity, EveryPictureHasIts2xTwin)
 {
-    const QStringList files = QDir(QStringLiteral(":/bitmaps")).entryList({"*.png"});
+    const QStringList files = QDir(QStringLiteral(":/bitmaps")).entryList({"*.pixels"});
     int pictures = 0;
     for (const QString &file : files) {
-        if (file.endsWith(QStringLiteral("@2x.png")))
+        if (file.endsWith(QStringLiteral("@2x.pixels")))
             continue;
         ++pictures;
-        const QString name = file.chopped(4);
+        const QString name = file.chopped(7);
         SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(files.contains(name + QStringLiteral("@2x.png")));
+        ASSERT_TRUE(files.contains(name + QStringLiteral("@2x.pixels")));
         const QImage once = LoadBitmapResource(name, 1);
         const QImage twice = LoadBitmapResource(name, 2);
         EXPECT_EQ(once.devicePixelRatio(), 1.0);
@@ -352,3 +353,29 @@ TEST(StyleLooks, MessageIconsAreClearAroundTheDrawing)
 }
 
 } // namespace
+
+// The program holds its pictures as pixels the build took from the PNG files:
+// every picture, at both densities, is the PNG's drawing pixel for pixel.
+TEST(StoredPictures, EveryPictureIsItsPngPixelForPixel)
+{
+    const QDir source(QStringLiteral(QM_BITMAPS_DIR));
+    const QStringList files = source.entryList({"*.png"});
+    ASSERT_GT(files.size(), 400);
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QImageReader reader(source.filePath(file), "png");
+        const QImage png = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(png.isNull());
+        const bool twice = file.endsWith(QStringLiteral("@2x.png"));
+        const QString name = file.chopped(twice ? 7 : 4);
+        const QImage stored = LoadBitmapResource(name, twice ? 2 : 1);
+        EXPECT_EQ(stored.devicePixelRatio(), twice ? 2.0 : 1.0);
+        ASSERT_EQ(stored.size(), png.size());
+        EXPECT_EQ(stored.format(), QImage::Format_RGB32);
+        int differ = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                differ += stored.pixel(x, y) != png.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
+}

@@ -232,7 +232,7 @@ TEST(ScaledPictures, CaptionIconIsDrawnForItsDeviceSize)
     const QImage icon = GrabPart(bar, QRect(box.x() + 3, box.y(), 16, 16));
     EXPECT_TRUE(NotDoubled(icon));
     // Where the 32-pixel drawing is opaque, the grab shows it pixel for pixel.
-    const QImage drawn(QStringLiteral(":/bitmaps/MAINICON.png"));
+    const QImage drawn = LoadBitmapResource(QStringLiteral("MAINICON"), 1);
     ASSERT_EQ(drawn.size(), QSize(32, 32));
     int same = 0, opaque = 0;
     for (int y = 0; y < 32; ++y)
