@@ -446,6 +446,14 @@ char *TextDecoder::DecodeUtf16(const unsigned char *&in, const unsigned char *en
         out = Put(0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00), out);
         p += 4;
     }
+    return EndOfUnits(in, p, end, out, final);
+}
+
+// Where a decoder of code units stopped at `p`: at the text's end a unit cut
+// short is one invalid sequence.
+char *TextDecoder::EndOfUnits(const unsigned char *&in, const unsigned char *p,
+                              const unsigned char *end, char *out, bool final)
+{
     if (final && p < end && !FEnded) {
         out = Invalid(end - p, out);
         p = end;
@@ -470,12 +478,7 @@ char *TextDecoder::DecodeUtf32(const unsigned char *&in, const unsigned char *en
             out = Put(cp, out);
         p += 4;
     }
-    if (final && p < end && !FEnded) {
-        out = Invalid(end - p, out);
-        p = end;
-    }
-    in = p;
-    return out;
+    return EndOfUnits(in, p, end, out, final);
 }
 
 char *TextDecoder::DecodeGb18030(const unsigned char *&in, const unsigned char *end, char *out,

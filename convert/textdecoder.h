@@ -76,6 +76,8 @@ private:
     char *DecodeUtf8(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeUtf16(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeUtf32(const unsigned char *&in, const unsigned char *end, char *out, bool final);
+    char *EndOfUnits(const unsigned char *&in, const unsigned char *p, const unsigned char *end,
+                     char *out, bool final);
     char *DecodeGb18030(const unsigned char *&in, const unsigned char *end, char *out, bool final);
     char *DecodeNamed(const char *&in, const char *end, char *out);
     char *DecodePiece(const unsigned char *&in, const unsigned char *end, char *out, bool final);
