@@ -332,6 +332,19 @@ int HiddenNames(const std::string &folder)
     return count;
 }
 
+// Removes a trial's folder. On a FUSE mount a text the ended tool still read
+// may not be released yet when it is removed: FUSE then keeps it as a hidden
+// file until the release, and the folder is not empty for that while.
+void RemoveOnceReleased(const std::string &folder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::error_code error;
+    while (std::filesystem::remove_all(folder, error) == static_cast<std::uintmax_t>(-1) &&
+           std::chrono::steady_clock::now() < deadline)
+        ::poll(nullptr, 0, 20);
+    ASSERT_FALSE(std::filesystem::exists(folder)) << folder << ": " << error.message();
+}
+
 // Where the file system has no unnamed files, every page has a hidden
 // temporary name while it is written. With two workers, SIGTERM, SIGHUP or
 // SIGINT while such names are there leaves each page old or new in full, and
@@ -380,7 +393,7 @@ void SignalsWithTwoWorkersLeaveNoHiddenNames(const std::string &root, int trials
                 const std::string bytes = ReadFile(page);
                 EXPECT_TRUE(bytes == kOldPage || bytes == text + "\r\n") << where << page;
             }
-            std::filesystem::remove_all(dir);
+            RemoveOnceReleased(dir);
         }
     }
 }
