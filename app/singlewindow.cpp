@@ -49,7 +49,6 @@ TSingleWindow::TSingleWindow(const QString &display) : FDisplay(display) {}
 
 TSingleWindow::~TSingleWindow()
 {
-    delete FDisplayClaim;
     delete FService;
 }
 
@@ -91,8 +90,8 @@ void TSingleWindow::StartClaim()
         FObjectTaken = true;
         return;
     }
-    FDisplayClaim =
-        new QDBusPendingCall(RequestName(bus.interface(), DisplayServiceName(FDisplay)));
+    FDisplayClaim = std::make_unique<QDBusPendingCall>(
+        RequestName(bus.interface(), DisplayServiceName(FDisplay)));
 }
 
 bool TSingleWindow::HandOver(const QStringList &files)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDBusPendingCall;
 
 /*
@@ -57,8 +59,8 @@ private:
     QString FDisplay;
     TApplicationService *FService = nullptr;
     bool FClaimStarted = false;
-    bool FObjectTaken = false; // the service's path is taken in this process
-    QDBusPendingCall *FDisplayClaim = nullptr;
+    bool FObjectTaken = false;                       // the service's path is taken in this process
+    std::unique_ptr<QDBusPendingCall> FDisplayClaim; // the display name's request
     TApplicationService::TOpenHandler FHandler;
     QList<QStringList> FPending;
 };
