@@ -1,7 +1,8 @@
 #include "programiconengine.h"
 
+#include "bitmapresource.h"
+
 #include <QApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -48,12 +49,9 @@ const QPixmap &TProgramIconEngine::Image(int side)
 {
     auto found = FImages.find(side);
     if (found == FImages.end()) {
-        // Read as what it is: left to guess, the reader would first ask every
-        // image plug-in whether it knows the file.
-        QImageReader reader(
-            QStringLiteral(":/icons/hicolor/%1x%1/apps/org.quorvel.Marlune.png").arg(side), "png");
-        reader.setAutoDetectImageFormat(false);
-        found = FImages.emplace(side, QPixmap::fromImage(reader.read())).first;
+        const QImage image =
+            StoredPixels(QStringLiteral(":/icons/%1x%1/org.quorvel.Marlune.pixels").arg(side));
+        found = FImages.emplace(side, QPixmap::fromImage(image)).first;
     }
     return found->second;
 }

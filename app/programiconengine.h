@@ -7,9 +7,10 @@
 #include <map>
 
 /*
-    The program icon's images, each decoded when a size is first asked for:
+    The program icon's images, each made when a size is first asked for:
     Qt's own icon engine decodes every image as it is added, the 256-pixel
-    one included, before the window has painted anything. Each size has an
+    one included, before the window has painted anything. The build stores
+    them as their pixels, so none is decoded from PNG. Each size has an
     image of its own; a size in between is scaled from the next larger one.
 */
 class TProgramIconEngine : public QIconEngine

@@ -15,9 +15,10 @@ QString ResourcePath(const QString &name)
     return QStringLiteral(":/bitmaps/") + name + QStringLiteral(".pixels");
 }
 
-// A picture as the build stores it: a header of four 32-bit words ("QMPX",
-// the width, the height, 0), then its rows of 32-bit RGB pixels. The image
-// uses the stored pixels in place; a null image if they are not there.
+} // namespace
+
+// The header: "QMPX", the width, the height and the form (0 opaque RGB, 1
+// ARGB with straight alpha), four 32-bit words; then the rows.
 QImage StoredPixels(const QString &path)
 {
     const QResource resource(path);
@@ -28,14 +29,12 @@ QImage StoredPixels(const QString &path)
     std::uint32_t header[4];
     std::memcpy(header, resource.data(), kHeader);
     const qint64 width = header[1], height = header[2];
-    if (header[0] != 0x58504D51u || width == 0 || height == 0 ||
+    if (header[0] != 0x58504D51u || header[3] > 1 || width == 0 || height == 0 ||
         resource.size() != kHeader + width * height * 4)
         return {};
     return QImage(resource.data() + kHeader, int(width), int(height), int(width * 4),
-                  QImage::Format_RGB32);
+                  header[3] == 1 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
-
-} // namespace
 
 EResNotFound::EResNotFound(const QString &name)
     : std::runtime_error(QStringLiteral("Resource %1 not found").arg(name).toStdString())

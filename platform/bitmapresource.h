@@ -12,6 +12,11 @@ public:
     explicit EResNotFound(const QString &name);
 };
 
+// A picture the build stored as its pixels (resources/pixels/): 32-bit RGB
+// or, for a picture with transparency, ARGB, used in place from the
+// program's read-only data. A null image when `path` holds no such picture.
+QImage StoredPixels(const QString &path);
+
 // Bitmap resources come at two densities: NAME, and NAME@2x, the same
 // drawing with every length doubled. A picture's size is given in logical
 // pixels (PictureSize); its device pixel ratio says how fine it is drawn.

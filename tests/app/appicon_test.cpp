@@ -1,9 +1,12 @@
 #include "appicon.h"
+#include "bitmapresource.h"
 #include "programiconengine.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +46,27 @@ TEST(ProgramIconEngine, ALimitedIconHasTheImagesUpToItsLargestSide)
         EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(largest, largest));
         EXPECT_EQ(icon.actualSize(QSize(256, 256)), QSize(largest, largest));
         EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+    }
+}
+
+// The images are the icon's PNG files pixel for pixel, transparency and all,
+// though the program decodes no PNG for them.
+TEST(ProgramIconEngine, EveryImageIsItsPngPixelForPixel)
+{
+    for (int side : kAllSides) {
+        SCOPED_TRACE(side);
+        const QString png =
+            QStringLiteral(QM_ICONS_DIR "/hicolor/%1x%1/apps/org.quorvel.Marlune.png").arg(side);
+        const QImage expected =
+            QImageReader(png, "png").read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull());
+        ASSERT_TRUE(expected.hasAlphaChannel());
+        const QImage stored =
+            StoredPixels(QStringLiteral(":/icons/%1x%1/org.quorvel.Marlune.pixels").arg(side));
+        ASSERT_EQ(stored.format(), QImage::Format_ARGB32);
+        EXPECT_EQ(stored, expected);
+        const QImage drawn = QIcon(new TProgramIconEngine).pixmap(QSize(side, side)).toImage();
+        EXPECT_EQ(drawn, QPixmap::fromImage(expected).toImage());
     }
 }
 
