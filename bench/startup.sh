@@ -26,30 +26,24 @@ trap 'rm -rf "$WORK"' EXIT
 # One run of the command "$@": microseconds from exec to the first painted frame, processor
 # microseconds used by then, and KiB resident after a second of idling. The
 # program writes the wall-clock time of its first frame and its processor
-# time to the file QM_REPORT_FIRST_PAINT names: here a named pipe, read as the
-# line arrives. The script neither polls nor starts a process (a `sleep`, a
-# `date`) while the program starts: on a machine of two cores those take
-# processor time from it, and more from the program that takes longer.
+# time to the file QM_REPORT_FIRST_PAINT names.
 run_once() {
-    local fifo="$WORK/first-paint" start pid painted cpu rss
-    rm -f "$fifo"
-    mkfifo "$fifo"
-    # Opened for reading and writing, so that neither side waits for the other.
-    exec 3<>"$fifo"
-    start=${EPOCHREALTIME//[!0-9]/}
-    QM_REPORT_FIRST_PAINT="$fifo" "$@" >/dev/null 2>&1 &
+    local stamp="$WORK/first-paint" start pid painted cpu rss
+    rm -f "$stamp"
+    start=$(date +%s%N)
+    QM_REPORT_FIRST_PAINT="$stamp" "$@" >/dev/null 2>&1 &
     pid=$!
-    if ! read -r -t 10 -u 3 painted cpu; then
-        kill "$pid"
-        echo "$1: no first paint within 10 s" >&2
-        exit 1
-    fi
-    exec 3<&-
+    for _ in $(seq 1000); do
+        [ -s "$stamp" ] && break
+        sleep 0.01
+    done
+    [ -s "$stamp" ] || { kill "$pid"; echo "$1: no first paint within 10 s" >&2; exit 1; }
+    read -r painted cpu <"$stamp"
     sleep 1
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$((painted / 1000 - start)) $((cpu / 1000)) $rss"
+    echo "$(((painted - start) / 1000)) $((cpu / 1000)) $rss"
 }
 
 # Medians of the three figures over RUNS runs of each program, after one
