@@ -22,6 +22,17 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # Whether the program still runs tells a slow or stuck start from one
+    # that ended (or handed its files to another window).
+    if [ -n "$PID" ]; then
+        if kill -0 "$PID" 2>/dev/null; then
+            echo "the program is still running" >&2
+        else
+            local status=0
+            wait "$PID" 2>/dev/null || status=$?
+            echo "the program has ended with status $status" >&2
+        fi
+    fi
     if [ -s "$WORK/program.log" ]; then
         echo "the program's output, its end:" >&2
         tail -n 20 "$WORK/program.log" >&2
