@@ -29,10 +29,12 @@ sanitized_ctest() {
     mkdir -p "$reports"
     local supp=$ROOT/tests/sanitizers
     local status=0
-    # Qt's libraries are not built with ThreadSanitizer: what they do inside
-    # (their thread pool's image work during a paint) is left out, our code's
-    # accesses are all checked.
-    ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:detect_odr_violation=2" \
+    # QM_TEST_SESSION_BUS: tests under X get a session bus of their own
+    # (tests/common/xvfb_run.sh says why). Qt's libraries are not built with
+    # ThreadSanitizer: what they do inside (their thread pool's image work
+    # during a paint) is left out, our code's accesses are all checked.
+    QM_TEST_SESSION_BUS=1 \
+        ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:detect_odr_violation=2" \
         LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1" \
         TSAN_OPTIONS="log_path=$reports/tsan:halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$supp/tsan.supp" \

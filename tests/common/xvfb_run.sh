@@ -41,6 +41,14 @@ if ! grep -q $'\n' "$work/display" 2>/dev/null; then
 fi
 
 export DISPLAY=":$(head -n 1 "$work/display")"
+# Under the sanitizers (QM_TEST_SESSION_BUS=1) the command gets a session bus
+# of its own. Without one, libdbus forks dbus-launch from the program's bus
+# thread; with GCC 12's AddressSanitizer, a fork while another thread
+# allocates leaves the child stuck in malloc before its exec (the allocator's
+# lock is copied taken), and the program waits for its bus for ever.
+if [ -n "${QM_TEST_SESSION_BUS:-}" ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  set -- dbus-run-session -- "$@"
+fi
 status=0
 "$@" || status=$?
 # A failure says whether the server was still there, with what it logged.
