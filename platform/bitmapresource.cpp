@@ -29,7 +29,10 @@ QImage StoredPixels(const QString &path)
     std::uint32_t header[4];
     std::memcpy(header, resource.data(), kHeader);
     const qint64 width = header[1], height = header[2];
+    // Sides within 32767 keep the size's product in range and fit QImage.
+    constexpr qint64 kLargestSide = 32767;
     if (header[0] != 0x58504D51u || header[3] > 1 || width == 0 || height == 0 ||
+        width > kLargestSide || height > kLargestSide ||
         resource.size() != kHeader + width * height * 4)
         return {};
     return QImage(resource.data() + kHeader, int(width), int(height), int(width * 4),
