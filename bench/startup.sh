@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted frame and resident memory of the idle
 # program under Xvfb, against a bare Qt window of the same size measured in
-# the same run; then the program in English beside it, which loads its
-# catalogue (the first figures are Chinese, as in the C locale). Prints
-# figures; not a pass/fail test.
+# the same run, and against that window drawing one line of Chinese text,
+# which starts the text stack as the program must; then the program in
+# English beside it, which loads its catalogue (the first figures are
+# Chinese, as in the C locale). Prints figures; not a pass/fail test.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default build, 7 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -60,21 +61,28 @@ median_of() {
 unset LANGUAGE
 run_once "$PROGRAM" >/dev/null
 run_once env LANGUAGE=en "$PROGRAM" >/dev/null
-[ -x "$BASELINE" ] && run_once "$BASELINE" >/dev/null
-: >"$WORK/program" >"$WORK/baseline" >"$WORK/english"
+[ -x "$BASELINE" ] && run_once "$BASELINE" >/dev/null && run_once "$BASELINE" --text >/dev/null
+: >"$WORK/program" >"$WORK/baseline" >"$WORK/english" >"$WORK/text"
 for _ in $(seq "$RUNS"); do
     run_once "$PROGRAM" >>"$WORK/program"
     run_once env LANGUAGE=en "$PROGRAM" >>"$WORK/english"
-    [ -x "$BASELINE" ] && run_once "$BASELINE" >>"$WORK/baseline"
+    if [ -x "$BASELINE" ]; then
+        run_once "$BASELINE" >>"$WORK/baseline"
+        run_once "$BASELINE" --text >>"$WORK/text"
+    fi
 done
 read -r en_wall en_cpu en_rss < <(median_of "$WORK/english")
 read -r wall cpu rss < <(median_of "$WORK/program")
-base_wall=0 base_cpu=0 base_rss=0
-[ -x "$BASELINE" ] && read -r base_wall base_cpu base_rss < <(median_of "$WORK/baseline")
+base_wall=0 base_cpu=0 base_rss=0 text_wall=0 text_cpu=0 text_rss=0
+if [ -x "$BASELINE" ]; then
+    read -r base_wall base_cpu base_rss < <(median_of "$WORK/baseline")
+    read -r text_wall text_cpu text_rss < <(median_of "$WORK/text")
+fi
 
 awk -v runs="$RUNS" -v wall="$wall" -v cpu="$cpu" -v rss="$rss" \
     -v ewall="$en_wall" -v ecpu="$en_cpu" -v erss="$en_rss" \
     -v bwall="$base_wall" -v bcpu="$base_cpu" -v brss="$base_rss" \
+    -v twall="$text_wall" -v tcpu="$text_cpu" -v trss="$text_rss" \
     -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
     printf "quorvel-marlune, medians of %d interleaved runs under Xvfb (load average %s):\n", runs, load
     printf "  start-up to first painted frame  %7.1f ms   (target 300 ms)\n", wall / 1000
@@ -89,5 +97,9 @@ awk -v runs="$RUNS" -v wall="$wall" -v cpu="$cpu" -v rss="$rss" \
                bwall / 1000, bcpu / 1000, brss / 1024
         printf "ratios to the baseline: start-up %.2f, processor %.2f, memory %.2f\n",
                wall / bwall, cpu / bcpu, rss / brss
+        printf "the same window drawing one line of Chinese text: %.1f ms, %.1f ms processor, %.1f MiB\n",
+               twall / 1000, tcpu / 1000, trss / 1024
+        printf "ratios to it: start-up %.2f, processor %.2f, memory %.2f\n",
+               wall / twall, cpu / tcpu, rss / trss
     }
 }'
